@@ -1,0 +1,10 @@
+#pragma once
+
+#include "baker/store.hpp"
+
+namespace baker {
+
+/// Bakes each folder of sheets into the pages of an atlas, and lists every sprite in sprites.json.
+void BakeArt(const Path& art, Cache& cache, Output& output);
+
+} // namespace baker

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "baker/system.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace baker {
+
+struct Area {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+/// A picture in memory: red, green, blue and straight alpha, the top row first.
+class Image {
+public:
+    using Pixel = std::array<std::uint8_t, 4>;
+
+    Image() = default;
+    Image(int width, int height);
+
+    static Image Load(const Path& png);
+    void Save(const Path& png) const;
+
+    Area Whole() const { return {0, 0, _width, _height}; }
+    const Pixel& At(int x, int y) const { return _pixels[Index(x, y)]; }
+
+    /// What is drawn, with one clear pixel around it for filtering to fade into.
+    Area Drawn() const;
+
+    /// Copies a part of `source` to (x, y), and repeats its edge pixels `extrusion` times outwards.
+    void Paste(const Image& source, Area part, int x, int y, int extrusion);
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
+    }
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace baker
