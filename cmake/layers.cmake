@@ -1,0 +1,16 @@
+# Makes the folder src/<folder> a library that stands on the layer added before it.
+# Further arguments are handed to target_link_libraries.
+function(add_layer folder)
+  string(REPLACE "/" "_" name ${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${layer_below} ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${layer_below})
+  endif()
+  set(layer_below ${name} PARENT_SCOPE)
+endfunction()

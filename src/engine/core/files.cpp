@@ -1,0 +1,41 @@
+#include "engine/core/files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+    const File file(std::fopen(path.c_str(), "rb"));
+    std::string contents;
+    char block[1 << 14];
+    while (const size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
+        contents.append(block, count);
+    if (!file || std::ferror(file.get())) {
+        throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+    }
+    return contents;
+}
+
+void ReplaceFile(const std::string& path, std::string_view contents) {
+    const std::string temporary = path + ".tmp";
+    const File file(std::fopen(temporary.c_str(), "wb"));
+    const bool replaced = file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
+                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
+                          std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (replaced) return;
+    const int cause = errno;
+    if (file) std::remove(temporary.c_str());
+    throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
+}
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/core/json.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+// Deeper text is refused, so that nothing that walks a document can exhaust the stack.
+constexpr int MaxDepth = 64;
+
+// Appends the way from `node` to `target`. Only a failure needs it, so readers don't carry their path.
+bool FindPath(const Json& node, const Json* target, std::string& path) {
+    if (&node == target) return true;
+    if (!node.is_structured()) return false;
+    const size_t length = path.size();
+    for (const auto& item : node.items()) {
+        path += node.is_array() ? "[" + item.key() + "]" : (length ? "." : "") + item.key();
+        if (FindPath(item.value(), target, path)) return true;
+        path.resize(length);
+    }
+    return false;
+}
+
+const Json::object_t::value_type& EntryOf(const Json& object, size_t index) {
+    return object.get_ref<const Json::object_t&>().Container::at(index);
+}
+
+template <class Vector>
+void ReadNumbers(const JsonReader& json, Vector& value, size_t fewest) {
+    if (json.Size() < fewest || json.Size() > size_t(Vector::length())) {
+        json.Fail(fmt::format("expected {} numbers", Vector::length()));
+    }
+    for (size_t i = 0; i < json.Size(); ++i) value[int(i)] = json.Item(i).Float();
+}
+
+}  // namespace
+
+JsonDocument JsonDocument::Parse(std::string_view text, std::string name) {
+    const auto limitDepth = [&name](int depth, Json::parse_event_t, Json&) {
+        if (depth > MaxDepth) throw DataError(name + ": nested too deeply");
+        return true;
+    };
+    try {
+        auto root = std::make_shared<const Json>(Json::parse(text, limitDepth));
+        return {std::move(name), std::move(root)};
+    } catch (const Json::exception& error) {
+        const std::string_view reason = error.what();
+        throw DataError(fmt::format("{}: not valid JSON: {}", name, reason.substr(reason.find("] ") + 2)));
+    }
+}
+
+JsonReader::JsonReader(const JsonDocument& document, Context* context)
+    : _document(&document), _value(document.Root.get()), _context(context) {}
+
+bool JsonReader::IsNull() const {
+    return _value->is_null();
+}
+
+bool JsonReader::IsNumber() const {
+    return _value->is_number();
+}
+
+bool JsonReader::IsText() const {
+    return _value->is_string();
+}
+
+bool JsonReader::IsArray() const {
+    return _value->is_array();
+}
+
+bool JsonReader::IsObject() const {
+    return _value->is_object();
+}
+
+bool JsonReader::Bool() const {
+    if (!_value->is_boolean()) Fail("expected true or false");
+    return _value->get<bool>();
+}
+
+int JsonReader::Int() const {
+    if (!IsNumber() || ToInt(_value->get<double>()) != _value->get<double>()) Fail("expected a whole number");
+    return ToInt(_value->get<double>());
+}
+
+float JsonReader::Float() const {
+    if (!IsNumber() || std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("expected a number");
+    return _value->get<float>();
+}
+
+const std::string& JsonReader::Text() const {
+    if (!IsText()) Fail("expected a text");
+    return _value->get_ref<const std::string&>();
+}
+
+size_t JsonReader::Size() const {
+    if (!IsArray()) Fail("expected a list");
+    return _value->size();
+}
+
+JsonReader JsonReader::Item(size_t index) const {
+    if (index >= Size()) Fail(fmt::format("expected at least {} items", index + 1));
+    return Inner((*_value)[index]);
+}
+
+size_t JsonReader::EntryCount() const {
+    if (!IsObject()) Fail("expected an object");
+    return _value->size();
+}
+
+const std::string& JsonReader::KeyAt(size_t index) const {
+    return EntryOf(*_value, index).first;
+}
+
+JsonReader JsonReader::ValueAt(size_t index) const {
+    return Inner(EntryOf(*_value, index).second);
+}
+
+std::optional<JsonReader> JsonReader::Find(std::string_view key) const {
+    if (!IsObject()) Fail("expected an object");
+    for (const auto& [name, value] : _value->get_ref<const Json::object_t&>()) {
+        if (name == key) return Inner(value);
+    }
+    return std::nullopt;
+}
+
+JsonReader JsonReader::Field(std::string_view key) const {
+    const std::optional<JsonReader> field = Find(key);
+    if (!field) Fail(fmt::format("the field \"{}\" is missing", key));
+    return *field;
+}
+
+void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
+    for (size_t i = 0; i < EntryCount(); ++i) {
+        if (std::ranges::find(keys, KeyAt(i)) != keys.end()) continue;
+        ValueAt(i).Fail(fmt::format("no such field; there are: {}", fmt::join(keys, ", ")));
+    }
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    std::string path;
+    FindPath(*_document->Root, _value, path);
+    throw DataError(fmt::format("{}: {}{}{}", _document->Name, path, path.empty() ? "" : ": ", problem));
+}
+
+Context& JsonReader::GetContext() const {
+    if (!_context) Fail("a resource cannot be named here");
+    return *_context;
+}
+
+JsonReader JsonReader::WithScope(Tracked& scope) const {
+    JsonReader scoped = *this;
+    scoped._scope = &scope;
+    return scoped;
+}
+
+JsonReader JsonReader::Inner(const Json& value) const {
+    JsonReader inner = *this;
+    inner._value = &value;
+    return inner;
+}
+
+void JsonWriter::Value(bool value) {
+    BeginValue();
+    _text += value ? "true" : "false";
+}
+
+void JsonWriter::Value(int value) {
+    BeginValue();
+    _text += std::to_string(value);
+}
+
+void JsonWriter::Value(float value) {
+    if (!std::isfinite(value)) throw DataError(fmt::format("JSON cannot hold the number {}", value));
+    BeginValue();
+    _text += fmt::format("{}", value);
+}
+
+void JsonWriter::Value(std::string_view value) {
+    BeginValue();
+    _text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void JsonWriter::Open(char bracket) {
+    BeginValue();
+    _text += bracket;
+    ++_depth;
+    _isFirst = true;
+}
+
+void JsonWriter::Close(char bracket) {
+    --_depth;
+    if (!std::exchange(_isFirst, false)) NewLine();
+    _text += bracket;
+}
+
+void JsonWriter::Key(std::string_view key) {
+    Value(key);
+    _text += ": ";
+    _followsKey = true;
+}
+
+void JsonWriter::BeginValue() {
+    if (std::exchange(_followsKey, false) || _depth == 0) return;
+    if (!std::exchange(_isFirst, false)) _text += ',';
+    NewLine();
+}
+
+void JsonWriter::NewLine() {
+    _text += '\n';
+    _text.append(2 * size_t(_depth), ' ');
+}
+
+void ReadJson(const JsonReader& json, bool& value) {
+    value = json.Bool();
+}
+
+void ReadJson(const JsonReader& json, int& value) {
+    value = json.Int();
+}
+
+void ReadJson(const JsonReader& json, float& value) {
+    value = json.Float();
+}
+
+void ReadJson(const JsonReader& json, std::string& value) {
+    value = json.IsNull() ? "" : json.Text();
+}
+
+void ReadJson(const JsonReader& json, Vec2& value) {
+    json.IsNumber() ? void(value = Vec2(json.Float())) : ReadNumbers(json, value, 2);
+}
+
+void ReadJson(const JsonReader& json, Vec3& value) {
+    ReadNumbers(json, value, 2);
+}
+
+void ReadJson(const JsonReader& json, Vec4& value) {
+    json.IsNumber() ? void(value = Vec4(json.Float())) : ReadNumbers(json, value, 4);
+}
+
+void ReadJson(const JsonReader& json, Color& value) {
+    const std::optional<Color> color = Color::Parse(json.Text());
+    if (!color) json.Fail("expected a colour such as \"#ffc53d\"");
+    value = *color;
+}
+
+int detail::ReadEnum(const JsonReader& json, std::span<const EnumMember> members, std::string_view type) {
+    // Any number is taken, since a field left at 0 is written as 0 also where no member has that value.
+    if (json.IsNumber()) return json.Int();
+    if (json.Text() == "0") return 0;
+    const std::optional<int> value = ParseEnum(members, json.Text());
+    if (!value) json.Fail(fmt::format("\"{}\" is no {}", json.Text(), type));
+    return *value;
+}
+
+int detail::ReadEnumKey(const JsonReader& entry, std::string_view key, std::span<const EnumMember> members) {
+    const std::optional<int> value = ParseEnum(members, key);
+    if (!value) entry.Fail("no such key");
+    return *value;
+}
+
+int detail::ReadIntKey(const JsonReader& entry, std::string_view key) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (error != std::errc{} || end != key.data() + key.size()) entry.Fail("the key is not a whole number");
+    return value;
+}
+
+}  // namespace engine
