@@ -1,12 +1,13 @@
 #include "baker/baker.hpp"
-#include "baker/image.hpp"
-#include "baker/system.hpp"
+
+#include <cstdlib>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
+#include "baker/image.hpp"
+#include "baker/system.hpp"
 
 namespace baker {
 namespace {
@@ -179,5 +180,5 @@ TEST_F(BakerTest, NamesTheFaultySourceAndKeepsTheOldOutput) {
     EXPECT_EQ(Bake(_folders), 0);
 }
 
-} // namespace
-} // namespace baker
+}  // namespace
+}  // namespace baker

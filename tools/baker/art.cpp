@@ -1,14 +1,14 @@
 #include "baker/art.hpp"
 
-#include "baker/image.hpp"
-#include "baker/sheet.hpp"
+#include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <stb/stb_rect_pack.h>
 
-#include <algorithm>
-#include <cmath>
+#include "baker/image.hpp"
+#include "baker/sheet.hpp"
 
 namespace baker {
 namespace {
@@ -24,7 +24,7 @@ struct Sprite {
     baker::Drawing Drawing;
     std::string Key;
     Image Picture = {};
-    Area Kept = {}; ///< The part of the picture that is packed.
+    Area Kept = {};  ///< The part of the picture that is packed.
 };
 
 using Page = std::vector<stbrp_rect>;
@@ -143,7 +143,7 @@ Path BakeAtlas(const std::string& atlas, std::vector<Drawing> drawings, Cache& c
     });
 }
 
-} // namespace
+}  // namespace
 
 void BakeArt(const Path& art, Cache& cache, Output& output) {
     Json pages = Json::array();
@@ -162,4 +162,4 @@ void BakeArt(const Path& art, Cache& cache, Output& output) {
     output.AddText("sprites.json", Json{{"pages", std::move(pages)}, {"sprites", std::move(sprites)}}.dump());
 }
 
-} // namespace baker
+}  // namespace baker

@@ -23,4 +23,4 @@ int Bake(const Folders& folders) {
     return changes;
 }
 
-} // namespace baker
+}  // namespace baker

@@ -16,4 +16,4 @@ struct Folders {
 /// files written or removed. A faulty source throws, by name, and leaves the output as it was.
 int Bake(const Folders& folders);
 
-} // namespace baker
+}  // namespace baker

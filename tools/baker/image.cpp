@@ -1,11 +1,11 @@
 #include "baker/image.hpp"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace baker {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr int Channels = 4;
 constexpr std::size_t Alpha = 3;
 
-} // namespace
+}  // namespace
 
 Image::Image(int width, int height) : _width(width), _height(height), _pixels(Index(0, height)) {}
 
@@ -63,4 +63,4 @@ void Image::Paste(const Image& source, Area part, int x, int y, int extrusion) {
     }
 }
 
-} // namespace baker
+}  // namespace baker

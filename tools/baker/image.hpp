@@ -1,9 +1,9 @@
 #pragma once
 
-#include "baker/system.hpp"
-
 #include <array>
 #include <cstdint>
+
+#include "baker/system.hpp"
 
 namespace baker {
 
@@ -44,4 +44,4 @@ private:
     std::vector<Pixel> _pixels;
 };
 
-} // namespace baker
+}  // namespace baker

@@ -1,9 +1,9 @@
-#include "baker/baker.hpp"
-
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+
+#include "baker/baker.hpp"
 
 int main(int argc, char** argv) try {
     baker::Folders folders;

@@ -1,11 +1,11 @@
 #include "baker/sheet.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace baker {
 namespace {
@@ -45,7 +45,7 @@ std::string Presentation(const Element& element) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 /// Gathers the definitions that one symbol needs, following references from each to the next.
 class Sheet::Extract {
@@ -161,4 +161,4 @@ Drawing Sheet::MakeDrawing(std::string_view id, const Element& symbol) const {
     return drawing;
 }
 
-} // namespace baker
+}  // namespace baker

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "baker/system.hpp"
-#include "baker/xml.hpp"
-
 #include <array>
 #include <map>
+
+#include "baker/system.hpp"
+#include "baker/xml.hpp"
 
 namespace baker {
 
 /// One symbol of a sheet, made ready to render.
 struct Drawing {
-    std::string Name;   ///< `atlas/sheet/id`
-    std::string Source; ///< The file and the symbol, for messages.
+    std::string Name;    ///< `atlas/sheet/id`
+    std::string Source;  ///< The file and the symbol, for messages.
     /// The symbol and only the definitions it uses, so that an edit elsewhere leaves this the same.
     std::string Svg;
     std::array<double, 4> Box{};
@@ -42,4 +42,4 @@ private:
     std::vector<const Element*> _styles;
 };
 
-} // namespace baker
+}  // namespace baker

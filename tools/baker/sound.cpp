@@ -1,7 +1,5 @@
 #include "baker/sound.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,8 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace baker {
 namespace {
@@ -155,7 +155,7 @@ Path BakeOne(const Path& source, Cache& cache) {
     return entry / "sound.ogg";
 }
 
-} // namespace
+}  // namespace
 
 void BakeSound(const Path& sound, Cache& cache, Output& output) {
     std::vector<Path> sources = ListFolder(sound);
@@ -173,4 +173,4 @@ void BakeSound(const Path& sound, Cache& cache, Output& output) {
     }
 }
 
-} // namespace baker
+}  // namespace baker

@@ -1,11 +1,11 @@
 #include "baker/store.hpp"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace baker {
 namespace {
@@ -22,7 +22,7 @@ std::string Hash(std::string_view text) {
     return fmt::format("{:016x}", hash);
 }
 
-} // namespace
+}  // namespace
 
 Cache::Cache(Path folder) : _folder(std::move(folder)) {
     fs::create_directories(_folder);
@@ -94,4 +94,4 @@ int Output::Publish() const {
     return changes;
 }
 
-} // namespace baker
+}  // namespace baker

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "baker/system.hpp"
-
 #include <map>
 #include <mutex>
 #include <set>
+
+#include "baker/system.hpp"
 
 namespace baker {
 
@@ -52,4 +52,4 @@ private:
     std::map<std::string, File> _files;
 };
 
-} // namespace baker
+}  // namespace baker

@@ -1,12 +1,5 @@
 #include "baker/system.hpp"
 
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <spawn.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -14,6 +7,13 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace baker {
 namespace {
@@ -27,7 +27,7 @@ std::string ReadToEnd(int descriptor) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReadFile(const Path& file) {
     const std::ifstream stream(file, std::ios::binary);
@@ -118,4 +118,4 @@ FolderLock::~FolderLock() {
     close(_descriptor);
 }
 
-} // namespace baker
+}  // namespace baker

@@ -27,7 +27,8 @@ std::string RunTool(std::vector<std::string> command);
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
 /// Runs `work`, putting `source` in front of the message of whatever it throws.
-template <typename Work> auto Blaming(const std::string& source, Work work) {
+template <typename Work>
+auto Blaming(const std::string& source, Work work) {
     try {
         return work();
     } catch (const std::exception& error) {
@@ -47,4 +48,4 @@ private:
     int _descriptor;
 };
 
-} // namespace baker
+}  // namespace baker

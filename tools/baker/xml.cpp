@@ -1,9 +1,9 @@
 #include "baker/xml.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace baker {
 namespace {
@@ -102,7 +102,7 @@ private:
     std::size_t _at = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<std::string_view> Element::Find(std::string_view attribute) const {
     const auto found = std::ranges::find(Attributes, attribute, &Attribute::Name);
@@ -113,4 +113,4 @@ Element ParseXml(std::string_view text) {
     return Parser(text).ReadDocument();
 }
 
-} // namespace baker
+}  // namespace baker

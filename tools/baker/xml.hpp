@@ -12,12 +12,12 @@ struct Element {
     struct Attribute {
         std::string_view Name;
         std::string_view Value;
-        std::string_view Text; ///< `name="value"`
+        std::string_view Text;  ///< `name="value"`
     };
 
     std::string_view Name;
-    std::string_view Text;    ///< From its opening tag through its closing tag.
-    std::string_view Content; ///< Between the two tags.
+    std::string_view Text;     ///< From its opening tag through its closing tag.
+    std::string_view Content;  ///< Between the two tags.
     std::vector<Attribute> Attributes;
     std::vector<Element> Children;
 
@@ -35,4 +35,4 @@ struct Element {
 /// The root element of a document. A malformed one throws, with the line's number.
 Element ParseXml(std::string_view text);
 
-} // namespace baker
+}  // namespace baker
