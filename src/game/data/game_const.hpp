@@ -1,0 +1,46 @@
+#pragma once
+
+// Constants that several parts of the game must agree on.
+namespace game::GameConst {
+
+// The balance sheets: the marks in a page, and the names of the six pages.
+inline constexpr char BaseStat[] = "BaseStat";
+inline constexpr char DividerTag[] = "-->";
+inline constexpr char Key[] = "KEY";
+inline constexpr char Owner[] = "Owner";
+inline constexpr char ListIndex[] = "ListIndex_";
+inline constexpr char PlayerDTO[] = "player";
+inline constexpr char ShopDTO[] = "shop";
+inline constexpr char SpellsDTO[] = "spells";
+inline constexpr char EnemiesDTO[] = "enemies";
+inline constexpr char LevelsDTO[] = "levels";
+inline constexpr char BoonRoomDTO[] = "boons";
+
+inline constexpr char GameDataFilePath[] = "GameData/GameData";
+inline constexpr char PersistentKey[] = "PersistentDataSaveKey";
+
+inline constexpr char MainScene[] = "MainScene";
+inline constexpr char BattleScene[] = "BattleScene";
+inline constexpr char DummyScene[] = "DummyScene";
+
+// The animation event at which an attack hits.
+inline constexpr char MakeAttack[] = "MakeAttack";
+
+// World units.
+inline constexpr float DistanceThreshold = 0.5f;
+inline constexpr float ProjectileDeviation = 0.1f;
+inline constexpr float BombDeviation = 2;
+inline constexpr float DamageViewDistance = 2;
+
+// Seconds.
+inline constexpr float PlayerProjectileFlyTime = 0.065f;
+inline constexpr float PlayerCastTime = 0.5f;
+inline constexpr float EnemyProjectileFlyTime = 0.15f;
+inline constexpr float DeathTimer = 0.85f;
+inline constexpr float BoonWindowTimer = 10;
+
+// The two offers that the second lesson shows, by name.
+inline constexpr char TutorialBoon1[] = "More Pain More Gain";
+inline constexpr char TutorialBoon2[] = "Siphon The Power";
+
+}  // namespace game::GameConst
