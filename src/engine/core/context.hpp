@@ -32,18 +32,24 @@ public:
         _parts.push_back({KeyOf<T>(), &part, nullptr});
     }
 
+    // The part, or null.
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(Find(KeyOf<T>()));
+    }
+
     template <class T>
     T& Use() const {
-        void* part = Find(KeyOf<T>());
+        T* part = Find<T>();
         if (!part) ThrowMissing(TypeName<T>());
-        return *static_cast<T*>(part);
+        return *part;
     }
 
     // The one T of this game, made on first use.
     template <class T>
     T& Shared() {
-        void* part = Find(KeyOf<T>());
-        return part ? *static_cast<T*>(part) : Add<T>();
+        T* part = Find<T>();
+        return part ? *part : Add<T>();
     }
 
 private:

@@ -27,6 +27,12 @@ public:
         }
     }
 
+    // The same handler, owner and identity included, called with something that `convert` turns into its argument.
+    template <class Other, class Convert>
+    Handler<Other> Taking(Convert convert) && {
+        return {std::move(_owner), _method, [call = std::move(_call), convert](Other value) { call(convert(value)); }};
+    }
+
     void operator()(Args... args) const { _call(std::forward<Args>(args)...); }
     bool IsAlive() const { return _owner.IsAlive(); }
     bool BelongsTo(const Tracked& owner) const { return _owner == owner.Life(); }
@@ -35,7 +41,12 @@ public:
     }
 
 private:
+    template <class...>
+    friend class Handler;
     using Method = std::array<std::byte, 2 * sizeof(void*)>;
+
+    Handler(Lifetime owner, Method method, std::function<void(Args...)> call)
+        : _owner(std::move(owner)), _method(method), _call(std::move(call)) {}
 
     Lifetime _owner;
     Method _method{};
