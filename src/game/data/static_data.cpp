@@ -1,0 +1,22 @@
+#include "game/data/static_data.hpp"
+
+#include "engine/scene/resources.hpp"
+#include "game/data/game_const.hpp"
+
+namespace game {
+
+void StaticData::Initialize(const engine::Resources& resources) {
+    const std::string path = GameConst::GameDataFilePath;
+    _gameDto = engine::FromJson<game::GameDTO>(resources.Text(path), resources.FileOf(path));
+}
+
+RoomDTO& StaticData::EditRoom(const LevelDTO& level, int roomIndex) {
+    for (LocationDTO& location : _gameDto.LocationsList) {
+        for (LevelDTO& own : location.Levels) {
+            if (&own == &level) return own.RoomsList.at(roomIndex);
+        }
+    }
+    throw std::invalid_argument("The level to edit is not part of the game data");
+}
+
+}  // namespace game
