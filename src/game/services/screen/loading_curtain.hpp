@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.hpp"
+#include "game/toolkit/service_locator.hpp"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// Covers the whole screen while the game starts and while scenes change.
+class LoadingCurtain : public engine::Component, public IService {
+public:
+    // At once.
+    void Show();
+    // Fades out, then switches its object off.
+    void Hide();
+    // Shows the curtain with the reason why the game cannot start.
+    void ShowFailure(const std::string& reason);
+
+private:
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Object> _failure;
+    engine::Ref<engine::Text> _failureText;
+
+    ENGINE_FIELDS(LoadingCurtain, engine::Component, _canvasGroup, _failure, _failureText);
+};
+
+}  // namespace game
