@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class UiNode;
+
+BOOST_DEFINE_ENUM_CLASS(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+// The point of a rectangle that an alignment names, as fractions from its bottom left.
+Vec2 AlignmentPoint(Alignment alignment);
+
+// Lays out everything at and below the object at once, hidden or not. What is visible is laid out
+// in every frame anyway; this is for code that needs the positions before then.
+void LayOutNow(Object& root);
+
+// What the layout of the parent should know about this object.
+class LayoutElement : public Component {
+public:
+    bool IsIgnored() const { return _ignore; }
+    void SetIgnored(bool ignored) { _ignore = ignored; }
+    std::optional<float> PreferredSize(int axis) const { return axis == 0 ? _width : _height; }
+    void SetPreferredWidth(float width) { _width = width; }
+    void SetPreferredHeight(float height) { _height = height; }
+    // Its share of the room that is left over along a row or column that controls the size.
+    float Flexible() const { return _flexible; }
+    void SetFlexible(float share) { _flexible = share; }
+
+private:
+    bool _ignore = false;
+    std::optional<float> _width;
+    std::optional<float> _height;
+    float _flexible = 0;
+
+    ENGINE_FIELDS(LayoutElement, Component, _ignore, _width, _height, _flexible);
+};
+
+// Places its object's active children, and may size the object to fit them. All widths are settled
+// before any height, since a text's height follows from its width. Axis 0 is x and axis 1 is y.
+class Layout : public Component {
+public:
+    void LayOutNow() { engine::LayOutNow(GetObject()); }
+
+    // The size that the children and the padding need.
+    float Measure(UiNode& node, int axis) const;
+    void Fit(UiNode& node, int axis) const;
+    void Arrange(UiNode& node, int axis) const;
+
+protected:
+    // The stretch of an axis inside the padding, from the left or from the top.
+    struct Span {
+        float Start;
+        float Length;
+        // Where in it something shorter goes: 0 at its start, 1 at its end.
+        float Bias;
+
+        float StartOf(float length) const { return Start + (Length - length) * Bias; }
+    };
+
+    virtual float MeasureChildren(UiNode& node, int axis) const = 0;
+    virtual void ArrangeChildren(UiNode& node, int axis, Span span) const = 0;
+    Span InnerSpan(int axis) const;
+
+private:
+    // Left, top, right, bottom.
+    Vec4 _padding{0};
+    Alignment _alignment = Alignment::Center;
+    bool _fitWidth = false;
+    bool _fitHeight = false;
+
+    ENGINE_FIELDS(Layout, Component, _padding, _alignment, _fitWidth, _fitHeight);
+};
+
+// Children one after another along an axis.
+class LineLayout : public Layout {
+protected:
+    explicit LineLayout(int axis) : _axis(axis) {}
+
+private:
+    float MeasureChildren(UiNode& node, int axis) const override;
+    void ArrangeChildren(UiNode& node, int axis, Span span) const override;
+    bool Controls(int axis) const { return axis == 0 ? _controlWidth : _controlHeight; }
+    float SizeOf(UiNode& child, int axis) const;
+
+    int _axis;
+    float _spacing = 0;
+    bool _controlWidth = false;
+    bool _controlHeight = false;
+
+    ENGINE_FIELDS(LineLayout, Layout, _spacing, _controlWidth, _controlHeight);
+};
+
+// Children from left to right.
+class RowLayout : public LineLayout {
+public:
+    RowLayout() : LineLayout(0) {}
+
+    ENGINE_FIELDS(RowLayout, LineLayout);
+};
+
+// Children from top to bottom.
+class ColumnLayout : public LineLayout {
+public:
+    ColumnLayout() : LineLayout(1) {}
+
+    ENGINE_FIELDS(ColumnLayout, LineLayout);
+};
+
+// Children in cells of one size, row after row. A short last row is aligned by itself.
+class GridLayout : public Layout {
+private:
+    float MeasureChildren(UiNode& node, int axis) const override;
+    void ArrangeChildren(UiNode& node, int axis, Span span) const override;
+    int ColumnCount() const;
+    float Extent(int cells, int axis) const;
+
+    Vec2 _cellSize{100};
+    Vec2 _spacing{0};
+    // 0 means as many as fit.
+    int _columns = 0;
+
+    ENGINE_FIELDS(GridLayout, Layout, _cellSize, _spacing, _columns);
+};
+
+}  // namespace engine
