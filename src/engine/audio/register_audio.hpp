@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentTypes;
+
+void RegisterAudioComponents(ComponentTypes& types);
+
+}  // namespace engine

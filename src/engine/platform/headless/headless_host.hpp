@@ -1,0 +1,59 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/platform/sdl/raster_host.hpp"
+
+namespace engine {
+
+// The host for tests: input is injected, sounds and haptics are recorded, and nothing is drawn
+// until a picture is asked for. Time is whatever the caller hands to the engine.
+class HeadlessHost : public RasterHost {
+public:
+    struct Sound {
+        // The file's name without folder and extension, such as "music".
+        std::string Name;
+        // As last changed.
+        VoiceSettings Settings;
+        bool IsStopped = false;
+    };
+
+    explicit HeadlessHost(PixelSize size) : _size(size) {}
+
+    void Resize(PixelSize size) { _size = size; }
+    // The engine sees the event in its next frame.
+    void Inject(InputEvent event) { _input.push_back(std::move(event)); }
+    // Has the engine build its draw list in every frame, as it does for a window.
+    void SetWantsPicture(bool wanted) { _wantsPicture = wanted; }
+    const DrawList& LastPresented() const { return _presented; }
+    // The last list presented, as the real renderer draws it.
+    Picture Screenshot() { return RasterizeOffscreen(_presented, _size); }
+
+    // Everything played so far, oldest first.
+    const std::vector<Sound>& Sounds() const { return _sounds; }
+    const std::vector<HapticPreset>& PlayedHaptics() const { return _haptics; }
+    bool IsKeyboardShown() const { return _isKeyboardShown; }
+
+    PixelSize WindowSize() const override { return _size; }
+    std::vector<InputEvent> TakeInput() override { return std::exchange(_input, {}); }
+    void ShowKeyboard(bool shown) override { _isKeyboardShown = shown; }
+    bool WantsPicture() const override { return _wantsPicture; }
+    void Present(const DrawList& picture) override { _presented = picture; }
+    VoiceId StartVoice(const std::string& file, const VoiceSettings& settings) override;
+    void ChangeVoice(VoiceId voice, const VoiceSettings& settings) override { SoundOf(voice).Settings = settings; }
+    void StopVoice(VoiceId voice) override { SoundOf(voice).IsStopped = true; }
+    void PlayHaptic(HapticPreset preset) override { _haptics.push_back(preset); }
+
+private:
+    Sound& SoundOf(VoiceId voice) { return _sounds.at(size_t(voice) - 1); }
+
+    PixelSize _size;
+    std::vector<InputEvent> _input;
+    DrawList _presented;
+    std::vector<Sound> _sounds;
+    std::vector<HapticPreset> _haptics;
+    bool _wantsPicture = false;
+    bool _isKeyboardShown = false;
+};
+
+}  // namespace engine

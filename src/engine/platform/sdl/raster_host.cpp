@@ -1,0 +1,198 @@
+#include "engine/platform/sdl/raster_host.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/platform/screen.hpp"
+#include "engine/platform/sdl/sdl_error.hpp"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(PixelRect rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+// A phone's shape, most of the desktop's height.
+PixelSize SizeForDesktop() {
+    SDL_Rect desktop;
+    Require(SDL_GetDisplayUsableBounds(0, &desktop), "Cannot measure the desktop");
+    const Vec2 fit = 0.9f * Vec2(desktop.w, desktop.h) / Screen::SmallestSize;
+    const Vec2 size = Screen::SmallestSize * std::min({fit.x, fit.y, 1.f});
+    return {RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+struct VideoSystem {
+    VideoSystem() { Require(SDL_InitSubSystem(SDL_INIT_VIDEO), "There is no display"); }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct RasterHost::Display {
+    VideoSystem Video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Renderer{nullptr, SDL_DestroyRenderer};
+
+    void Open(const std::string& title, PixelSize size, Uint32 windowFlags, Uint32 rendererFlags) {
+        Window.reset(Required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               size.Width, size.Height, windowFlags | SDL_WINDOW_OPENGL),
+                              "Cannot open a window"));
+        Renderer.reset(Required(SDL_CreateRenderer(Window.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED),
+                                "Cannot start the renderer"));
+        Require(SDL_SetRenderDrawBlendMode(Renderer.get(), PremultipliedBlend()), "The renderer cannot blend");
+    }
+};
+
+RasterHost::RasterHost() = default;
+RasterHost::~RasterHost() = default;
+
+void RasterHost::OpenWindow(const std::string& title, std::optional<PixelSize> size) {
+    _display = std::make_unique<Display>();
+    // Short of a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    _display->Open(title, size ? *size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                   SDL_RENDERER_PRESENTVSYNC);
+}
+
+SDL_Window* RasterHost::Window() const {
+    return _display->Window.get();
+}
+
+SDL_Renderer* RasterHost::Renderer() const {
+    return _display->Renderer.get();
+}
+
+TextureId RasterHost::LoadTexture(const std::string& file) {
+    return Add({.Size = Picture::Measure(file), .File = file});
+}
+
+TextureId RasterHost::CreateTexture(PixelSize size) {
+    return Add({.Size = size});
+}
+
+TextureId RasterHost::CreateTarget(PixelSize size) {
+    return Add({.Size = size, .IsTarget = true});
+}
+
+void RasterHost::UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) {
+    Texture& target = Find(texture);
+    const bool fits = std::min({region.X, region.Y, region.Width, region.Height}) >= 0 &&
+                      region.X + region.Width <= target.Size.Width && region.Y + region.Height <= target.Size.Height;
+    if (!fits || pixels.size() != size_t(region.Width) * region.Height) {
+        throw std::out_of_range("The pixels do not fit the texture's region");
+    }
+    if (!pixels.empty()) target.Patches.push_back({region, {pixels.begin(), pixels.end()}});
+}
+
+void RasterHost::DestroyTexture(TextureId texture) {
+    _textures.erase(texture);
+}
+
+TextureId RasterHost::Add(Texture texture) {
+    if (texture.Size.Width <= 0 || texture.Size.Height <= 0) throw std::invalid_argument("A texture needs a size");
+    return _textures.emplace(TextureId{++_created}, std::move(texture)).first->first;
+}
+
+RasterHost::Texture& RasterHost::Find(TextureId id) {
+    const auto found = _textures.find(id);
+    if (found == _textures.end()) throw std::out_of_range(fmt::format("There is no texture {}", uint32_t(id)));
+    return found->second;
+}
+
+void RasterHost::Load(Texture& texture) {
+    const auto [width, height] = texture.Size;
+    if (!texture.IsTarget) {
+        std::vector<Pixel> pixels =
+            texture.File.empty() ? std::vector<Pixel>(size_t(width) * height) : Picture::Load(texture.File).Pixels;
+        if (pixels.size() != size_t(width) * height) throw std::runtime_error(texture.File + " has changed its size");
+        texture.Patches.insert(texture.Patches.begin(), {{0, 0, width, height}, std::move(pixels)});
+    }
+    const int access = texture.IsTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    texture.Loaded.reset(
+        Required(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height), "Cannot make a texture"),
+        SDL_DestroyTexture);
+    SDL_SetTextureBlendMode(texture.Loaded.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(texture.Loaded.get(), SDL_ScaleModeLinear);
+}
+
+SDL_Texture* RasterHost::Prepare(TextureId id) {
+    if (id == TextureId::None) return nullptr;
+    Texture& texture = Find(id);
+    if (!texture.Loaded) Load(texture);
+    for (const Patch& patch : std::exchange(texture.Patches, {})) {
+        const SDL_Rect region = ToSdl(patch.Region);
+        Require(SDL_UpdateTexture(texture.Loaded.get(), &region, patch.Pixels.data(), region.w * int(sizeof(Pixel))),
+                "Cannot fill a texture");
+    }
+    return texture.Loaded.get();
+}
+
+void RasterHost::PrepareTextures() {
+    for (const auto& [id, texture] : _textures) Prepare(id);
+}
+
+void RasterHost::Rasterize(const DrawList& list, TextureId window) {
+    SDL_Renderer* renderer = Renderer();
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    std::vector<int> indices;
+    for (const DrawPass& pass : list.Passes()) {
+        Require(SDL_SetRenderTarget(renderer, Prepare(pass.Target == TextureId::None ? window : pass.Target)),
+                "Cannot draw into a texture");
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, pass.ClearColor.R, pass.ClearColor.G, pass.ClearColor.B, pass.ClearColor.A);
+        SDL_RenderClear(renderer);
+
+        for (const DrawCommand& command : pass.Commands) {
+            // SDL checks every vertex that it is handed, so it is handed only the command's own.
+            const auto first = list.Indices().begin() + command.FirstIndex;
+            indices.assign(first, first + command.IndexCount);
+            const auto [lowest, highest] = std::ranges::minmax(indices);
+            for (int& index : indices) index -= lowest;
+
+            const SDL_Rect clip = ToSdl(command.Clip);
+            SDL_RenderSetClipRect(renderer, &clip);
+            Require(SDL_RenderGeometry(renderer, Prepare(command.Texture), vertices + lowest, highest - lowest + 1,
+                                       indices.data(), command.IndexCount),
+                    "Cannot draw");
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+Picture RasterHost::RasterizeOffscreen(const DrawList& list, PixelSize size) {
+    if (!_display) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        auto display = std::make_unique<Display>();
+        display->Open("", {1, 1}, SDL_WINDOW_HIDDEN, 0);
+        _display = std::move(display);
+    }
+    const TextureId window = CreateTarget(size);
+    Rasterize(list, window);
+
+    Picture picture{size, std::vector<Pixel>(size_t(size.Width) * size.Height)};
+    SDL_SetRenderTarget(Renderer(), Prepare(window));
+    Require(SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
+                                 size.Width * int(sizeof(Pixel))),
+            "Cannot read the picture back");
+    DestroyTexture(window);
+    for (Pixel& pixel : picture.Pixels) pixel.A = 255;
+    return picture;
+}
+
+}  // namespace engine

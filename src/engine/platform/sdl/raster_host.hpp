@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/platform/host.hpp"
+#include "engine/platform/picture.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// What both hosts share: textures, and turning a draw list into pixels with SDL's renderer. Until a
+// texture is drawn it is only a description, so a host that never draws needs no graphics at all.
+class RasterHost : public Host {
+public:
+    TextureId LoadTexture(const std::string& file) override;
+    TextureId CreateTexture(PixelSize size) override;
+    TextureId CreateTarget(PixelSize size) override;
+    void UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) override;
+    void DestroyTexture(TextureId texture) override;
+
+    size_t TextureCount() const { return _textures.size(); }
+
+protected:
+    RasterHost();
+    ~RasterHost() override;
+
+    // Opens a window on the desktop, at a size that fits it unless one is given.
+    void OpenWindow(const std::string& title, std::optional<PixelSize> size);
+    SDL_Window* Window() const;
+    SDL_Renderer* Renderer() const;
+
+    // Loads every texture now, rather than in the middle of play.
+    void PrepareTextures();
+    // Draws the window's passes into `window`, a target that stands in for it, or into the real one.
+    void Rasterize(const DrawList& list, TextureId window = TextureId::None);
+    // Draws without a display.
+    Picture RasterizeOffscreen(const DrawList& list, PixelSize size);
+
+private:
+    struct Display;
+    struct Patch {
+        PixelRect Region;
+        std::vector<Pixel> Pixels;
+    };
+    struct Texture {
+        PixelSize Size;
+        std::string File;
+        bool IsTarget = false;
+        std::vector<Patch> Patches;
+        std::shared_ptr<SDL_Texture> Loaded;
+    };
+
+    TextureId Add(Texture texture);
+    Texture& Find(TextureId id);
+    SDL_Texture* Prepare(TextureId id);
+    void Load(Texture& texture);
+
+    std::unique_ptr<Display> _display;
+    std::unordered_map<TextureId, Texture> _textures;
+    uint32_t _created = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/runtime/engine.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/async/scheduler.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/register_audio.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/exit_status.hpp"
+#include "engine/platform/host.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/component_types.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/tween/tweens.hpp"
+
+namespace engine {
+
+Engine::Engine(Host& host, Log& log, const Folders& folders, uint64_t seed) {
+    std::filesystem::create_directories(folders.Data);
+
+    Lend(log);
+    Lend(host);
+    Clock& clock = Add<Clock>();
+    Random& random = Add<Random>(seed);
+    Add<Scheduler>(clock, log);
+    Add<Tweens>(clock, log, random);
+
+    Add<Input>(Add<Screen>(host.WindowSize()));
+    Add<Preferences>(folders.Data + "/prefs.json", log);
+    Add<Analytics>(folders.Data + "/analytics.jsonl", log);
+    Add<Attribution>();
+    Add<Haptics>(host);
+    Add<ExitStatus>(log);
+
+    Add<Resources>(*this, folders.Assets, folders.Baked);
+    Add<Audio>(folders.Baked);
+
+    auto& types = Add<ComponentTypes>();
+    RegisterAudioComponents(types);
+    Add<Scenes>(*this);
+}
+
+Engine::~Engine() {
+    Use<Scheduler>().StopAll();
+    Use<Scenes>().Clear();
+    // Those that the destroy steps started.
+    Use<Scheduler>().StopAll();
+}
+
+void Engine::Frame(float seconds) {
+    Log& log = Use<Log>();
+    Host& host = Use<Host>();
+    Scenes& scenes = Use<Scenes>();
+
+    Use<Clock>().Advance(seconds > 0 ? std::min(seconds, LongestFrame) : 0);
+    Use<Screen>().Resize(host.WindowSize());
+    Use<Input>().BeginFrame(host.TakeInput());
+
+    scenes.Update();
+    Use<Scheduler>().Run();
+    Use<Tweens>().Update();
+    scenes.LateUpdate();
+    scenes.FinishFrame();
+
+    Use<Audio>().Update();
+    Use<Preferences>().Commit();
+    if (host.WantsPicture()) log.Guard([this] { Draw(); });
+}
+
+void Engine::Draw() {
+    _picture.Clear();
+    _picture.BeginPass(TextureId::None, {0, 0, 0, 255});
+    Use<Host>().Present(_picture);
+}
+
+}  // namespace engine

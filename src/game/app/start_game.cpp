@@ -1,0 +1,34 @@
+#include "game/app/start_game.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/component_types.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace game {
+
+void RegisterGameComponents([[maybe_unused]] engine::ComponentTypes& types) {}
+
+void StartGame(engine::Context& context, const StartupFlags& flags) {
+    context.Add<StartupFlags>(flags);
+    RegisterGameComponents(context.Use<engine::ComponentTypes>());
+    context.Use<engine::Scenes>().Open("Preloader");
+}
+
+void KeepLog(engine::Log& log, const std::string& dataFolder) {
+    using engine::LogLevel;
+    std::filesystem::create_directories(dataFolder);
+    const auto file = std::make_shared<std::ofstream>(dataFolder + "/game.log");
+    log.AddSink([file, last = std::string()](LogLevel level, std::string_view text) mutable {
+        // A step that fails in every frame would otherwise fill the disk.
+        if (level == LogLevel::Error && std::exchange(last, text) == text) return;
+        const char* label = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+        *file << label << text << std::endl;
+        if (level == LogLevel::Error) std::cerr << label << text << std::endl;
+    });
+}
+
+}  // namespace game
