@@ -1,0 +1,96 @@
+#include "importer/parse_helper.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "game/data/game_const.hpp"
+
+namespace importer {
+namespace {
+
+namespace GameConst = game::GameConst;
+
+// The index of the column Owner; past the end when there is none.
+size_t OwnerColumn(const Row& header) {
+    return std::ranges::find(header, GameConst::Owner, &Cell::Text) - header.begin();
+}
+
+bool HasWord(const std::string& text, const std::string& word) {
+    return (" " + text + " ").find(" " + word + " ") != std::string::npos;
+}
+
+// True when the whole text is the number.
+template <class Number>
+bool ParseNumber(const std::string& text, Number& number) {
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, number);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+Cell ParseHelper::CellAt(const Row& row, size_t index) {
+    return index < row.size() ? row[index] : Cell{.Row = row[0].Row, .Column = int(index) + 1};
+}
+
+std::vector<const Row*> ParseHelper::RowsOf(const Section& section, const std::string& owner) const {
+    if (section.Header.empty()) _page.Fail(section.Tag, "the section has no header row");
+    const size_t column = OwnerColumn(section.Header);
+    const bool takesAll = owner.empty() || column == section.Header.size();
+    std::vector<const Row*> rows;
+    for (const Row& row : section.Rows) {
+        if (takesAll || HasWord(CellAt(row, column).Text, owner)) rows.push_back(&row);
+    }
+    return rows;
+}
+
+ParseHelper::Values ParseHelper::ValuesOf(const Row& row, const Row& header) const {
+    // Most often an unquoted comma, which has pushed the cells before this one out of their columns.
+    if (row.size() > header.size()) _page.Fail(row.back(), "the cell is in no column of the header");
+    Values values;
+    for (size_t i = 0; i < header.size(); ++i) values[header[i].Text] = CellAt(row, i);
+    return values;
+}
+
+Row ParseHelper::PlainCells(const Section& section, const std::string& owner) const {
+    const std::vector<const Row*> rows = RowsOf(section, owner);
+    const auto isIndex = [](const Cell& name) { return name.Text.find(GameConst::ListIndex) != std::string::npos; };
+    if (std::ranges::none_of(section.Header, isIndex)) {
+        _page.Fail(section.Header[0], fmt::format("a list of plain values needs {} columns", GameConst::ListIndex));
+    }
+    if (rows.empty()) return {};
+    Row cells;
+    for (size_t i = 1; i < rows[0]->size(); ++i) {
+        const bool isOwner = i < section.Header.size() && i == OwnerColumn(section.Header);
+        if (!isOwner) cells.push_back(CellAt(*rows[0], i));
+    }
+    return cells;
+}
+
+void ParseHelper::WriteStatInField(std::string& field, const Cell& cell) const {
+    field = cell.Text;
+}
+
+void ParseHelper::WriteStatInField(bool& field, const Cell& cell) const {
+    std::string word = cell.Text;
+    for (char& letter : word) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+    if (word != "TRUE" && word != "FALSE") Reject(cell, "TRUE or FALSE");
+    field = word == "TRUE";
+}
+
+void ParseHelper::WriteStatInField(int& field, const Cell& cell) const {
+    if (!ParseNumber(cell.Text, field)) Reject(cell, "a whole number");
+}
+
+void ParseHelper::WriteStatInField(float& field, const Cell& cell) const {
+    if (!ParseNumber(cell.Text, field) || !std::isfinite(field)) Reject(cell, "a number");
+}
+
+void ParseHelper::Reject(const Cell& cell, std::string_view expected) const {
+    _page.Fail(cell, fmt::format("\"{}\" is not {}", cell.Text, expected));
+}
+
+}  // namespace importer

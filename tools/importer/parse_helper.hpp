@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/describe.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/type_name.hpp"
+#include "importer/page.hpp"
+
+namespace importer {
+
+// Turns a page into described records. A field takes the cell of its name; for a list that cell holds the tag
+// of a section, whose rows may name the keys of their parents in a column Owner.
+class ParseHelper {
+public:
+    ParseHelper(const Page& page, engine::Log& log) : _page(page), _log(log) {}
+
+    // The main section as one record: each row is a field's name and its value.
+    template <class Record>
+    Record ParseSingle() const {
+        Values values;
+        for (const Row& row : _page.Main().Rows) values[row[0].Text] = CellAt(row, 1);
+        return WriteDataInObject<Record>(values, _page.Main().Tag, "");
+    }
+
+    // The main section as one record a row.
+    template <class Record>
+    std::vector<Record> ParseList() const {
+        return WriteDataInList<Record>(_page.Main(), "");
+    }
+
+private:
+    // A record's cells, by the names of their fields.
+    using Values = std::map<std::string, Cell, std::less<>>;
+
+    // A row that ends early has empty cells.
+    static Cell CellAt(const Row& row, size_t index);
+    // The rows that name the owner; all of them when there is no owner or no such column.
+    std::vector<const Row*> RowsOf(const Section& section, const std::string& owner) const;
+    Values ValuesOf(const Row& row, const Row& header) const;
+    // The values in the owner's first row of a section with ListIndex_ columns.
+    Row PlainCells(const Section& section, const std::string& owner) const;
+
+    void WriteStatInField(std::string& field, const Cell& cell) const;
+    void WriteStatInField(bool& field, const Cell& cell) const;
+    void WriteStatInField(int& field, const Cell& cell) const;
+    void WriteStatInField(float& field, const Cell& cell) const;
+    [[noreturn]] void Reject(const Cell& cell, std::string_view expected) const;
+
+    template <engine::DescribedEnum Enum>
+    void WriteStatInField(Enum& field, const Cell& cell) const {
+        const std::optional<Enum> member = engine::ParseEnum<Enum>(cell.Text);
+        if (!member) Reject(cell, "a member of " + std::string(engine::TypeName<Enum>()));
+        field = *member;
+    }
+
+    template <class Record>
+    Record WriteDataInObject(const Values& values, const Cell& start, const std::string& owner) const {
+        Record record;
+        engine::ForEachField(record, [&]<class Field>(std::string_view name, Field& field) {
+            constexpr bool isList = requires {
+                field.emplace_back();
+            };
+            const auto found = values.find(name);
+            if (found == values.end()) {
+                if (isList) _page.Fail(start, "nothing names the section of the list " + std::string(name));
+                return;
+            }
+            Cell cell = found->second;
+            cell.Field = name;
+            // An empty cell leaves a field at its default and a list empty.
+            if (cell.Text.empty()) return;
+            if constexpr (!isList) {
+                WriteStatInField(field, cell);
+            } else if (const Section* section = _page.Find(cell.Text)) {
+                field = WriteDataInList<typename Field::value_type>(*section, owner);
+            } else {
+                _log.Warning(_page.Describe(cell, "exception - no entry in csv dictionary - on -> " + cell.Text));
+            }
+        });
+        return record;
+    }
+
+    template <class Item>
+    std::vector<Item> WriteDataInList(const Section& section, const std::string& owner) const {
+        std::vector<Item> list;
+        if constexpr (engine::DescribedRecord<Item>) {
+            for (const Row* row : RowsOf(section, owner)) {
+                const Cell& key = row->front();
+                list.push_back(WriteDataInObject<Item>(ValuesOf(*row, section.Header), key, key.Text));
+            }
+        } else {
+            for (const Cell& cell : PlainCells(section, owner)) WriteStatInField(list.emplace_back(), cell);
+        }
+        return list;
+    }
+
+    const Page& _page;
+    engine::Log& _log;
+};
+
+}  // namespace importer
