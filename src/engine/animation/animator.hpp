@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ComponentTypes;
 class SpriteHolder;
 class Tintable;
 
@@ -27,6 +28,8 @@ void ReadJson(const JsonReader& json, Clip& clip);
 // The states of an Animator, their clips, and the ways between them (see docs/templates.md).
 struct AnimatorController {
     enum class Kind { Bool, Float, Trigger };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, Bool, Float, Trigger)
+
     struct Parameter {
         std::string Name;
         Kind Type = Kind::Bool;
@@ -64,9 +67,8 @@ struct AnimatorController {
 
 void ReadJson(const JsonReader& json, AnimatorController& controller);
 
-// Plays clips as its controller's state machine directs. Whenever it is enabled it starts afresh;
-// its parameters go back to their starting values when it is disabled, so what is set after that
-// holds. An unknown parameter, state or clip name throws.
+// Plays clips as its controller's state machine directs. Whenever it is enabled it starts afresh,
+// keeping only the parameters that were set in that same frame. An unknown parameter, state or clip name throws.
 class Animator : public Component {
 public:
     // Raised with the name of each clip event as it passes.
@@ -93,26 +95,35 @@ public:
 private:
     // An object that some clip has animated.
     struct Target {
-        std::string Path;
         Ref<Object> Item;
         Ref<Tintable> Tint;
         Ref<SpriteHolder> Holder;
         Pose Rest;
+        Vec2 RestPosition{0};
+        Quat RestRotation = NoRotation;
+        Vec3 RestScale{1};
         // What was last put on the object, and what a fade starts from.
         Pose Shown;
         Pose From;
         const Motion* Playing = nullptr;
     };
 
+    struct Value {
+        float Number = 0;
+        uint64_t SetInFrame = 0;
+    };
+
     void OnCreate() override;
-    void OnDisable() override;
+    void OnEnable() override;
     void LateUpdate() override;
-    float& Value(std::string_view name, AnimatorController::Kind kind) const;
-    void Restart();
+    [[noreturn]] void Fail(std::string_view kind, std::string_view name) const;
+    void MakeValues();
+    size_t IndexOf(std::string_view name, AnimatorController::Kind kind) const;
+    void Set(std::string_view name, AnimatorController::Kind kind, float value);
     void Enter(size_t state, float fade);
     bool Allows(const AnimatorController::Transition& transition) const;
     void TakeTransition();
-    void Bind();
+    void Bind(const Clip& clip);
     Target& TargetAt(const std::string& path);
     static void Show(Target& target, const Pose& pose);
 
@@ -120,15 +131,17 @@ private:
     bool _unscaledTime = false;
 
     std::map<std::string, Asset<Clip>, std::less<>> _overrides;
-    mutable std::vector<float> _values;
+    std::vector<Value> _values;
     std::vector<Target> _targets;
     size_t _state = 0;
-    // The clip that the targets are bound to; null until it is played.
-    const Clip* _clip = nullptr;
+    // Whether the targets know their motions in the state's clip.
+    bool _isBound = false;
     double _elapsed = 0;
     float _fade = 0;
     float _faded = 0;
     ENGINE_FIELDS(Animator, Component, _controller, _unscaledTime);
 };
+
+void RegisterAnimationComponents(ComponentTypes& types);
 
 }  // namespace engine

@@ -13,23 +13,21 @@ namespace engine {
 
 // A cut-out figure and its animations (see docs/art.md), in its sheet's coordinates.
 struct SkeletonData {
-    struct Bone {
-        int Parent = -1;
+    // A bone, or a slot: a bone that carries a sprite.
+    struct Part {
+        std::optional<size_t> Parent;
         Vec2 Joint{0};
-    };
-    struct Slot {
-        size_t Bone = 0;
+        // From the sprite's pixels to the sheet.
         Mat4 Placement{1};
         bool Additive = false;
     };
     struct Action : Animation {
-        // With the index of its pose.
+        // With the index of its part.
         std::vector<std::pair<size_t, Motion>> Motions;
     };
 
-    std::vector<Bone> Bones;
-    std::vector<Slot> Slots;
-    // The bones' poses, then the slots'.
+    // The bones, then the slots, and a pose for each.
+    std::vector<Part> Parts;
     std::vector<Pose> Rest;
     std::vector<Action> Actions;
 
@@ -47,7 +45,7 @@ struct TrackEntry {
     // The seconds over which it takes over from the pose before it.
     float MixDuration = 0;
     float TimeScale = 1;
-    // While it is queued: how far the entry before it must have played; 0 or less waits for that one's end.
+    // While it is queued: how far the entry before it must have played.
     float Delay = 0;
     // The animation's own seconds played so far.
     double Elapsed = 0;
@@ -110,7 +108,7 @@ private:
 
     std::vector<Track> _tracks;
     std::vector<Pose> _poses;
-    std::vector<Mat4> _boneToWorld;
+    std::vector<Mat4> _partToWorld;
     ENGINE_FIELDS(Skeleton, Drawable, _data, _animation, _loop, _timeScale, _color);
 };
 

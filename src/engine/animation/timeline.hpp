@@ -87,8 +87,8 @@ struct Animation {
     std::optional<float> EventTime(std::string_view name) const;
     // Where it stands after playing for `elapsed` seconds.
     float TimeAt(double elapsed, bool loop) const;
-    // Adds the events that playing passes from `from` to `to`; those at `from` itself only at the start.
-    void CollectEvents(double from, double to, bool loop, std::vector<std::string>& passed) const;
+    // Plays on by `seconds` and adds the events that it passes. It never runs backwards.
+    void Advance(double& elapsed, float seconds, bool loop, std::vector<std::string>& passed) const;
 
     void ReadDurationAndEvents(const JsonReader& json);
 };

@@ -65,6 +65,7 @@ public:
     JsonReader Field(std::string_view key) const;
     // Fails on any other key.
     void AllowOnly(std::span<const std::string_view> keys) const;
+    void AllowOnly(std::initializer_list<std::string_view> keys) const { AllowOnly(std::span(keys)); }
 
     template <class T>
     T As() const {
@@ -95,6 +96,20 @@ private:
     Context* _context;
     Tracked* _scope = nullptr;
 };
+
+// Calls visit(name, value) for each entry of the object in this field, when it is there.
+template <class Visit>
+void ForEachEntry(const JsonReader& json, std::string_view key, Visit visit) {
+    const std::optional<JsonReader> field = json.Find(key);
+    for (size_t i = 0; field && i < field->EntryCount(); ++i) visit(field->KeyAt(i), field->ValueAt(i));
+}
+
+// Calls visit(item) for each item of the array in this field, when it is there.
+template <class Visit>
+void ForEachItem(const JsonReader& json, std::string_view key, Visit visit) {
+    const std::optional<JsonReader> field = json.Find(key);
+    for (size_t i = 0; field && i < field->Size(); ++i) visit(field->Item(i));
+}
 
 enum class EnumForm { Names, Numbers };
 

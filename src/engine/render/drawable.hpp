@@ -42,7 +42,7 @@ private:
         size_t Place;
     };
 
-    void Add(Object& object);
+    void Add(Object& object, DrawQueue& top);
 
     std::vector<Entry> _entries;
 };

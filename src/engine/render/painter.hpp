@@ -11,6 +11,9 @@ namespace engine {
 
 class Atlas;
 
+// The colour of outlines, and of the window beyond the screen.
+inline constexpr Color Ink{0x1c / 255.f, 0x14 / 255.f, 0x33 / 255.f};
+
 struct Paint {
     Color Tint;
     // Adds its light to what lies below instead of covering it.
@@ -48,6 +51,7 @@ public:
     // Until the matching pop, nothing is drawn outside this rectangle of the world.
     void PushClip(const Rect& rect);
     void PopClip();
+    void PopAllClips() { _clips.resize(1); }
     // False when nothing of the rectangle would show.
     bool IsVisible(const Mat4& toWorld, const Rect& rect) const;
 

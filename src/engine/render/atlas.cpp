@@ -1,0 +1,154 @@
+#include "engine/render/atlas.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <stb_image.h>
+
+namespace engine {
+namespace {
+
+// Filtering blends two pixels across, so from about here on it would skip some.
+constexpr float MaxReduction = 1.8f;
+
+// Pixels in memory, row by row from the top.
+struct Bitmap {
+    int Width = 0, Height = 0;
+    std::vector<Pixel> Pixels;
+
+    Bitmap(int width, int height) : Width(width), Height(height), Pixels(size_t(width) * height) {}
+    Pixel* Row(int y) { return Pixels.data() + size_t(y) * Width; }
+};
+
+Bitmap ReadPage(const Sprites::Page& page) {
+    int width = 0, height = 0;
+    const std::unique_ptr<uint8_t, void (*)(void*)> file(stbi_load(page.File.c_str(), &width, &height, nullptr, 4),
+                                                         stbi_image_free);
+    if (!file) throw std::runtime_error(fmt::format("{}: {}", page.File, stbi_failure_reason()));
+    for (const Sprite sprite : page.Members) {
+        const glm::ivec4 area = sprite.Data().Pixels;
+        // Each sprite has a margin on the page, so that a row has room for its reduced copy too.
+        if (std::min({area.x, area.y, area.z, area.w}) < 1 || area.x + area.z >= width || area.y + area.w >= height) {
+            throw std::runtime_error(fmt::format("{}: the sprite {} is not on the page", page.File, sprite.Name()));
+        }
+    }
+
+    Bitmap bitmap(width, height);
+    const uint8_t* straight = file.get();
+    for (Pixel& pixel : bitmap.Pixels) {
+        const int alpha = straight[3];
+        pixel = {uint8_t((straight[0] * alpha + 127) / 255), uint8_t((straight[1] * alpha + 127) / 255),
+                 uint8_t((straight[2] * alpha + 127) / 255), uint8_t(alpha)};
+        straight += 4;
+    }
+    return bitmap;
+}
+
+PixelRect AreaOf(Sprite sprite) {
+    const glm::ivec4 area = sprite.Data().Pixels;
+    return {area.x, area.y, area.z, area.w};
+}
+
+// Writes one area at half its size to another, and repeats the edge pixels once around it.
+void Halve(Bitmap& page, PixelRect from, PixelRect to) {
+    for (int y = -1; y <= to.Height; ++y) {
+        const int top = 2 * std::clamp(y, 0, to.Height - 1);
+        const Pixel* upper = page.Row(from.Y + top) + from.X;
+        const Pixel* lower = page.Row(from.Y + std::min(top + 1, from.Height - 1)) + from.X;
+        Pixel* row = page.Row(to.Y + y) + to.X;
+        for (int x = 0; x < to.Width; ++x) {
+            const int next = std::min(2 * x + 1, from.Width - 1);
+            const Pixel a = upper[2 * x], b = upper[next], c = lower[2 * x], d = lower[next];
+            row[x] = {uint8_t((a.R + b.R + c.R + d.R + 2) / 4), uint8_t((a.G + b.G + c.G + d.G + 2) / 4),
+                      uint8_t((a.B + b.B + c.B + d.B + 2) / 4), uint8_t((a.A + b.A + c.A + d.A + 2) / 4)};
+        }
+        row[-1] = row[0];
+        row[to.Width] = row[to.Width - 1];
+    }
+}
+
+// Finds room for reduced copies in rows below a page's own pixels, and makes the page that much taller.
+class Annex {
+public:
+    explicit Annex(Bitmap& page) : _page(page), _y(page.Height) {}
+
+    PixelRect AddHalf(PixelRect from) {
+        const int width = (from.Width + 1) / 2, height = (from.Height + 1) / 2;
+        if (_x + width + 2 > _page.Width) _x = 0, _y = _page.Height;
+        const PixelRect to{_x + 1, _y + 1, width, height};
+        _x += width + 2;
+        _page.Height = std::max(_page.Height, _y + height + 2);
+        _page.Pixels.resize(size_t(_page.Width) * _page.Height);
+        Halve(_page, from, to);
+        return to;
+    }
+
+private:
+    Bitmap& _page;
+    int _x = 0;
+    int _y;
+};
+
+}  // namespace
+
+TextureRegion Atlas::Region(Sprite sprite, float reduction) {
+    if (!_copies.contains(&sprite.Data())) Load(_sprites.PageOf(sprite));
+    const Copies& copies = _copies.at(&sprite.Data());
+    size_t level = 0;
+    for (; reduction > MaxReduction && level + 1 < copies.size(); reduction /= 2) ++level;
+    return copies[level];
+}
+
+TextureRegion Atlas::Blank() {
+    if (!_white) _white = _sprites.Get("white");
+    const TextureRegion region = Region(_white, 1);
+    return {region.Id, {region.Uv.Center(), region.Uv.Center()}};
+}
+
+TextureRegion Atlas::Inverse(Sprite sprite) {
+    auto found = _inverses.find(&sprite.Data());
+    if (found == _inverses.end()) {
+        Bitmap page = ReadPage(_sprites.PageOf(sprite));
+        const PixelRect area = AreaOf(sprite);
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < area.Height; ++y) {
+            for (const Pixel pixel : std::span(page.Row(area.Y + y) + area.X, area.Width)) {
+                const uint8_t cover = 255 - pixel.A;
+                pixels.push_back({cover, cover, cover, cover});
+            }
+        }
+        found = _inverses.try_emplace(&sprite.Data(), _host, PixelSize{area.Width, area.Height}, pixels).first;
+    }
+    return {found->second.Id()};
+}
+
+void Atlas::Load(const Sprites::Page& page) {
+    constexpr size_t Levels = std::tuple_size_v<Copies>;
+    Bitmap bitmap = ReadPage(page);
+
+    // Tallest first, so that the rows are well filled.
+    std::vector<Sprite> members = page.Members;
+    std::ranges::stable_sort(members, std::greater(), [](Sprite sprite) { return AreaOf(sprite).Height; });
+    std::vector<std::array<PixelRect, Levels>> areas;
+    for (const Sprite sprite : members) areas.push_back({AreaOf(sprite)});
+    Annex annex(bitmap);
+    for (size_t level = 1; level < Levels; ++level) {
+        for (auto& area : areas) area[level] = annex.AddHalf(area[level - 1]);
+    }
+
+    const PixelSize size{bitmap.Width, bitmap.Height};
+    const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, bitmap.Pixels))->Id();
+    const Vec2 texel = 1.f / Vec2(size.Width, size.Height);
+    for (size_t i = 0; i < members.size(); ++i) {
+        // An odd size was rounded up, but the picture in the copy is still exactly half as large.
+        Vec2 extent(areas[i][0].Width, areas[i][0].Height);
+        for (size_t level = 0; level < Levels; ++level) {
+            const Vec2 corner(areas[i][level].X, areas[i][level].Y);
+            _copies[&members[i].Data()][level] = {id, {corner * texel, (corner + extent) * texel}};
+            extent /= 2;
+        }
+    }
+}
+
+}  // namespace engine
