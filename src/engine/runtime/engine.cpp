@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/animation/animator.hpp"
 #include "engine/async/scheduler.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/register_audio.hpp"
@@ -15,6 +16,8 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/fonts.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
@@ -41,9 +44,14 @@ Engine::Engine(Host& host, Log& log, const Folders& folders, uint64_t seed) {
 
     Add<Resources>(*this, folders.Assets, folders.Baked);
     Add<Audio>(folders.Baked);
+    Add<Sprites>(folders.Baked);
+    Add<Fonts>(*this);
+    Add<Renderer>(*this);
 
     auto& types = Add<ComponentTypes>();
+    RegisterRenderComponents(types);
     RegisterAudioComponents(types);
+    RegisterAnimationComponents(types);
     Add<Scenes>(*this);
 }
 
@@ -75,9 +83,7 @@ void Engine::Frame(float seconds) {
 }
 
 void Engine::Draw() {
-    _picture.Clear();
-    _picture.BeginPass(TextureId::None, {0, 0, 0, 255});
-    Use<Host>().Present(_picture);
+    Use<Host>().Present(Use<Renderer>().Draw());
 }
 
 }  // namespace engine

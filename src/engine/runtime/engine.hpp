@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/context.hpp"
-#include "engine/platform/draw_list.hpp"
 #include "engine/platform/folders.hpp"
 
 namespace engine {
@@ -25,9 +24,6 @@ public:
     void Frame(float seconds);
     // Presents the game as it stands. Frame does so whenever the host wants a picture.
     void Draw();
-
-private:
-    DrawList _picture;
 };
 
 }  // namespace engine
