@@ -75,6 +75,7 @@ private:
     float _currentValue = 0;
     engine::TaskHandle _showCor;
     engine::Tween _fillTweener;
+    engine::Tween _fade;
     bool _isShowCanvas = false;
     std::vector<float> _segments;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace game {
+
+void RegisterServicesComponents(engine::ComponentTypes& types);
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace game {
+
+void RegisterWidgetsComponents(engine::ComponentTypes& types);
+
+}  // namespace game
