@@ -24,8 +24,8 @@ Query::Walk& Query::Walk::operator++() {
     return *this;
 }
 
-Query::Query(std::initializer_list<const StoreBase*> includes, std::initializer_list<const StoreBase*> excludes)
-    : _includes(includes), _excludes(excludes) {
+Query::Query(std::vector<const StoreBase*> includes, std::vector<const StoreBase*> excludes)
+    : _includes(std::move(includes)), _excludes(std::move(excludes)) {
     if (_includes.empty()) throw std::invalid_argument("A query must include a record");
 }
 

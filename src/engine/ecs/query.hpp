@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -33,7 +32,7 @@ public:
         size_t _next = 0;
     };
 
-    Query(std::initializer_list<const StoreBase*> includes, std::initializer_list<const StoreBase*> excludes = {});
+    Query(std::vector<const StoreBase*> includes, std::vector<const StoreBase*> excludes = {});
 
     Walk begin() const { return Walk(*this); }
     std::default_sentinel_t end() const { return {}; }

@@ -1,0 +1,67 @@
+#include "game/toolkit/helper.hpp"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "game/toolkit/qel_extensions.hpp"
+
+namespace game::Helper {
+
+using engine::Vec3;
+
+namespace {
+
+engine::Routine CallAfter(engine::Wait wait, std::function<void()> action) {
+    co_await wait;
+    if (action) action();
+}
+
+}  // namespace
+
+engine::Routine WaitCoroutine(float duration, std::function<void()> action) {
+    return CallAfter(engine::Delay(duration), std::move(action));
+}
+
+engine::Routine WaitScaledTime(float duration, std::function<void()> finished) {
+    return WaitCoroutine(duration, std::move(finished));
+}
+
+engine::Routine WaitRealTime(float duration, std::function<void()> finished) {
+    return CallAfter(engine::UnscaledDelay(duration), std::move(finished));
+}
+
+engine::Routine WaitFrame(std::function<void()> finished) {
+    return CallAfter(engine::NextFrame(), std::move(finished));
+}
+
+Vec3 CalculateBezierPoint(float t, Vec3 origin, Vec3 control, Vec3 target) {
+    const float u = 1 - t;
+    return u * u * origin + 2 * u * t * control + t * t * target;
+}
+
+std::string FloatText(float value) {
+    return fmt::format("{:.7g}", value);
+}
+
+std::string MoneyString(int amount) {
+    return QelExtensions::ToShortString(std::max(amount, 0));
+}
+
+Vec3 GetRandomPointOnPlane(const engine::Object& target, float radius, engine::Random& random) {
+    return target.Position() + QelExtensions::ToXZVector3(random.InsideUnitCircle() * radius);
+}
+
+float GeometricProgression(float start, float coeff, int degree) {
+    return start * std::pow(coeff, float(degree));
+}
+
+float NiceGeometricProgression(float start, float coeff, int degree, float shift) {
+    return GeometricProgression(start, coeff, degree) + shift - start;
+}
+
+void SetSize(engine::Object& rect, engine::Vec2 size) {
+    rect.SetSize(size);
+}
+
+}  // namespace game::Helper

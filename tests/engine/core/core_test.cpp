@@ -1,0 +1,145 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/event.hpp"
+#include "engine/core/json.hpp"
+#include "engine/core/ordered_map.hpp"
+#include "engine/core/random.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Listener : Tracked {
+    void Hear(int value) { Heard.push_back(value); }
+    std::vector<int> Heard;
+};
+
+TEST(Ref, KnowsThatItsTargetIsGoneAndThrowsWithItsType) {
+    auto listener = std::make_unique<Listener>();
+    const Ref<Listener> ref = *listener;
+    EXPECT_EQ(ref.Get(), listener.get());
+    listener.reset();
+    EXPECT_FALSE(ref);
+    EXPECT_THAT([&] { ref->Hear(1); },
+                ThrowsMessage<std::logic_error>(HasSubstr("Listener is used but has been destroyed")));
+}
+
+TEST(Event, RemovesOneEqualListenerAndForgetsDestroyedOwners) {
+    Event<int> event;
+    Listener stays;
+    auto goes = std::make_unique<Listener>();
+    event.Add(&stays, &Listener::Hear);
+    event.Add(goes.get(), &Listener::Hear);
+    event.Add(&stays, &Listener::Hear);
+    event(1);
+    event.Remove(&stays, &Listener::Hear);
+    goes.reset();
+    event(2);
+    EXPECT_THAT(stays.Heard, ElementsAre(1, 1, 2));
+    EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST(Event, AListenerMayChangeTheListOrDestroyTheEventOrALaterOwner) {
+    auto event = std::make_unique<Event<int>>();
+    auto doomed = std::make_unique<Listener>();
+    Listener first, added, last;
+    event->Add(&first, [&](int) {
+        event->Add(&added, &Listener::Hear);
+        doomed.reset();
+        event.reset();
+    });
+    event->Add(doomed.get(), &Listener::Hear);
+    event->Add(&last, &Listener::Hear);
+    (*event)(7);
+    EXPECT_THAT(added.Heard, ElementsAre());
+    EXPECT_THAT(last.Heard, ElementsAre(7));
+}
+
+TEST(Random, RepeatsBySeedAndKeepsToItsRanges) {
+    Random random(5), same(5), other(6);
+    std::map<int, int> counts;
+    int differences = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int value = random.Range(-1, 2);
+        ASSERT_EQ(value, same.Range(-1, 2));
+        differences += value != other.Range(-1, 2);
+        ++counts[value];
+    }
+    EXPECT_GT(differences, 1000);
+    ASSERT_EQ(counts.size(), 3u);
+    for (const int value : {-1, 0, 1}) EXPECT_NEAR(counts[value], 1000, 100);
+}
+
+TEST(Math, CastsSurviveWhatBarsAndFlightsDivideByZero) {
+    EXPECT_EQ(ToInt(std::nan("")), 0);
+    EXPECT_EQ(FloorToInt(INFINITY), INT_MAX);
+    EXPECT_EQ(Clamp01(std::nanf("")), 0);
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(RoundToInt(3.5f), 4);
+}
+
+enum class Metal { Tin = 10, Gold = 20 };
+BOOST_DESCRIBE_ENUM(Metal, Tin, Gold)
+
+struct Coin {
+    Metal Kind = Metal::Tin;
+    float Weight = 0;
+};
+BOOST_DESCRIBE_STRUCT(Coin, (), (Kind, Weight))
+
+struct Purse {
+    OrderedMap<Metal, int> Counts;
+    std::vector<Coin> Coins;
+    OrderedMap<int, bool> Pockets;
+    std::string Owner;
+};
+BOOST_DESCRIBE_STRUCT(Purse, (), (Counts, Coins, Pockets, Owner))
+
+TEST(Json, WritesRecordsInOrderAndReadsBothFormsBack) {
+    const Purse purse{{{Metal::Gold, 2}, {Metal::Tin, 1}}, {{Metal::Gold, 0.1f}}, {}, "A \"B\""};
+    const std::string text = ToJson(purse, EnumForm::Numbers);
+    EXPECT_EQ(text, R"({
+  "Counts": {
+    "Gold": 2,
+    "Tin": 1
+  },
+  "Coins": [
+    {
+      "Kind": 20,
+      "Weight": 0.1
+    }
+  ],
+  "Pockets": {},
+  "Owner": "A \"B\""
+})");
+    for (const EnumForm form : {EnumForm::Names, EnumForm::Numbers}) {
+        EXPECT_EQ(ToJson(FromJson<Purse>(ToJson(purse, form), "purse"), EnumForm::Numbers), text);
+    }
+    EXPECT_EQ(FromJson<Purse>(R"({"Unknown": 1, "Owner": "me"})", "purse").Owner, "me");
+}
+
+TEST(Json, ErrorsNameTheFileAndTheField) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Coins": [{}, {"Kind": "Lead"}]})", "purse.json: Coins[1].Kind: \"Lead\" is no Metal"},
+        {R"({"Coins": [{"Weight": 1e300}]})", "Coins[0].Weight: expected a number"},
+        {R"({"Counts": {"Tin": 1.5}})", "Counts.Tin: expected a whole number"},
+        {R"({"Counts": {"Tin": 3000000000}})", "Counts.Tin: expected a whole number"},
+        {R"({"Counts": {"Lead": 1}})", "Counts.Lead: no such key"},
+        {R"({"Pockets": {"1x": true}})", "Pockets.1x: the key is not a whole number"},
+        {"[]", "purse.json: expected an object"},
+        {"{", "purse.json: not valid JSON"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { FromJson<Purse>(test.first, "purse.json"); },
+                    ThrowsMessage<DataError>(HasSubstr(test.second)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
