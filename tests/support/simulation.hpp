@@ -10,6 +10,7 @@
 #include "engine/platform/headless/headless_host.hpp"
 #include "engine/runtime/engine.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/listing.hpp"
 
 namespace test {
 
@@ -61,6 +62,16 @@ public:
     void Press(engine::Key key);
     void Type(std::string text);
     void Resize(engine::PixelSize size);
+
+    std::vector<engine::UiItem> Texts() const { return engine::ListVisibleTexts(Engine()); }
+    std::vector<engine::UiItem> Controls() const { return engine::ListReachableControls(Engine()); }
+    // Whether some visible text holds this one.
+    bool Shows(std::string_view text) const;
+    // The first control that a tap can reach with this name or, failing that, this label. A name may
+    // follow those of any of its ancestors: "ShopMediator/Buy".
+    std::optional<engine::UiItem> FindControl(std::string_view name) const;
+    // Taps that control through the real hit test. When there is none, throws and says which there are.
+    void Tap(std::string_view name);
 
     // Builds a template, given as JSON text, under `parent` or in the active scene.
     engine::Object& Build(std::string json, engine::Object* parent = nullptr);

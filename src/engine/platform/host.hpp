@@ -22,8 +22,6 @@ public:
     // Brings up the on-screen keyboard of a device that has one, or puts it away.
     virtual void ShowKeyboard(bool shown) = 0;
 
-    // A PNG file with straight alpha. A missing file throws at once; decoding may wait until it is drawn.
-    virtual TextureId LoadTexture(const std::string& file) = 0;
     // A transparent texture, to be filled by UpdateTexture.
     virtual TextureId CreateTexture(PixelSize size) = 0;
     // A texture that a pass can draw into.

@@ -12,17 +12,13 @@ namespace {
 
 constexpr int Channels = sizeof(Pixel);
 
-[[noreturn]] void FailToRead(const std::string& file) {
-    throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file, stbi_failure_reason()));
-}
-
 }  // namespace
 
 Picture Picture::Load(const std::string& file) {
     PixelSize size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
         stbi_load(file.c_str(), &size.Width, &size.Height, nullptr, Channels), stbi_image_free);
-    if (!bytes) FailToRead(file);
+    if (!bytes) throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file, stbi_failure_reason()));
 
     const auto* first = reinterpret_cast<const Pixel*>(bytes.get());
     Picture picture{size, {first, first + size_t(size.Width) * size.Height}};
@@ -33,12 +29,6 @@ Picture Picture::Load(const std::string& file) {
         pixel.B = uint8_t((pixel.B * pixel.A + 127) / 255);
     }
     return picture;
-}
-
-PixelSize Picture::Measure(const std::string& file) {
-    PixelSize size;
-    if (!stbi_info(file.c_str(), &size.Width, &size.Height, nullptr)) FailToRead(file);
-    return size;
 }
 
 void Picture::Save(const std::string& file) const {

@@ -14,11 +14,10 @@ struct Picture {
 
     // Reads a PNG file with straight alpha. A failure throws, naming the file.
     static Picture Load(const std::string& file);
-    // Reads no more of the file than its size.
-    static PixelSize Measure(const std::string& file);
     // Writes an opaque picture as a PNG file.
     void Save(const std::string& file) const;
 
+    Pixel* Row(int y) { return Pixels.data() + size_t(y) * Size.Width; }
     Pixel At(int x, int y) const { return Pixels.at(size_t(y) * Size.Width + x); }
 };
 

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <stb_image.h>
+
+#include "engine/platform/picture.hpp"
 
 namespace engine {
 namespace {
@@ -12,20 +13,9 @@ namespace {
 // Filtering blends two pixels across, so from about here on it would skip some.
 constexpr float MaxReduction = 1.8f;
 
-// Pixels in memory, row by row from the top.
-struct Bitmap {
-    int Width = 0, Height = 0;
-    std::vector<Pixel> Pixels;
-
-    Bitmap(int width, int height) : Width(width), Height(height), Pixels(size_t(width) * height) {}
-    Pixel* Row(int y) { return Pixels.data() + size_t(y) * Width; }
-};
-
-Bitmap ReadPage(const Sprites::Page& page) {
-    int width = 0, height = 0;
-    const std::unique_ptr<uint8_t, void (*)(void*)> file(stbi_load(page.File.c_str(), &width, &height, nullptr, 4),
-                                                         stbi_image_free);
-    if (!file) throw std::runtime_error(fmt::format("{}: {}", page.File, stbi_failure_reason()));
+Picture ReadPage(const Sprites::Page& page) {
+    Picture picture = Picture::Load(page.File);
+    const auto [width, height] = picture.Size;
     for (const Sprite sprite : page.Members) {
         const glm::ivec4 area = sprite.Data().Pixels;
         // Each sprite has a margin on the page, so that a row has room for its reduced copy too.
@@ -33,16 +23,7 @@ Bitmap ReadPage(const Sprites::Page& page) {
             throw std::runtime_error(fmt::format("{}: the sprite {} is not on the page", page.File, sprite.Name()));
         }
     }
-
-    Bitmap bitmap(width, height);
-    const uint8_t* straight = file.get();
-    for (Pixel& pixel : bitmap.Pixels) {
-        const int alpha = straight[3];
-        pixel = {uint8_t((straight[0] * alpha + 127) / 255), uint8_t((straight[1] * alpha + 127) / 255),
-                 uint8_t((straight[2] * alpha + 127) / 255), uint8_t(alpha)};
-        straight += 4;
-    }
-    return bitmap;
+    return picture;
 }
 
 PixelRect AreaOf(Sprite sprite) {
@@ -51,7 +32,7 @@ PixelRect AreaOf(Sprite sprite) {
 }
 
 // Writes one area at half its size to another, and repeats the edge pixels once around it.
-void Halve(Bitmap& page, PixelRect from, PixelRect to) {
+void Halve(Picture& page, PixelRect from, PixelRect to) {
     for (int y = -1; y <= to.Height; ++y) {
         const int top = 2 * std::clamp(y, 0, to.Height - 1);
         const Pixel* upper = page.Row(from.Y + top) + from.X;
@@ -71,21 +52,21 @@ void Halve(Bitmap& page, PixelRect from, PixelRect to) {
 // Finds room for reduced copies in rows below a page's own pixels, and makes the page that much taller.
 class Annex {
 public:
-    explicit Annex(Bitmap& page) : _page(page), _y(page.Height) {}
+    explicit Annex(Picture& page) : _page(page), _y(page.Size.Height) {}
 
     PixelRect AddHalf(PixelRect from) {
         const int width = (from.Width + 1) / 2, height = (from.Height + 1) / 2;
-        if (_x + width + 2 > _page.Width) _x = 0, _y = _page.Height;
+        if (_x + width + 2 > _page.Size.Width) _x = 0, _y = _page.Size.Height;
         const PixelRect to{_x + 1, _y + 1, width, height};
         _x += width + 2;
-        _page.Height = std::max(_page.Height, _y + height + 2);
-        _page.Pixels.resize(size_t(_page.Width) * _page.Height);
+        _page.Size.Height = std::max(_page.Size.Height, _y + height + 2);
+        _page.Pixels.resize(size_t(_page.Size.Width) * _page.Size.Height);
         Halve(_page, from, to);
         return to;
     }
 
 private:
-    Bitmap& _page;
+    Picture& _page;
     int _x = 0;
     int _y;
 };
@@ -109,7 +90,7 @@ TextureRegion Atlas::Blank() {
 TextureRegion Atlas::Inverse(Sprite sprite) {
     auto found = _inverses.find(&sprite.Data());
     if (found == _inverses.end()) {
-        Bitmap page = ReadPage(_sprites.PageOf(sprite));
+        Picture page = ReadPage(_sprites.PageOf(sprite));
         const PixelRect area = AreaOf(sprite);
         std::vector<Pixel> pixels;
         for (int y = 0; y < area.Height; ++y) {
@@ -125,20 +106,20 @@ TextureRegion Atlas::Inverse(Sprite sprite) {
 
 void Atlas::Load(const Sprites::Page& page) {
     constexpr size_t Levels = std::tuple_size_v<Copies>;
-    Bitmap bitmap = ReadPage(page);
+    Picture picture = ReadPage(page);
 
     // Tallest first, so that the rows are well filled.
     std::vector<Sprite> members = page.Members;
     std::ranges::stable_sort(members, std::greater(), [](Sprite sprite) { return AreaOf(sprite).Height; });
     std::vector<std::array<PixelRect, Levels>> areas;
     for (const Sprite sprite : members) areas.push_back({AreaOf(sprite)});
-    Annex annex(bitmap);
+    Annex annex(picture);
     for (size_t level = 1; level < Levels; ++level) {
         for (auto& area : areas) area[level] = annex.AddHalf(area[level - 1]);
     }
 
-    const PixelSize size{bitmap.Width, bitmap.Height};
-    const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, bitmap.Pixels))->Id();
+    const PixelSize size = picture.Size;
+    const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, picture.Pixels))->Id();
     const Vec2 texel = 1.f / Vec2(size.Width, size.Height);
     for (size_t i = 0; i < members.size(); ++i) {
         // An odd size was rounded up, but the picture in the copy is still exactly half as large.

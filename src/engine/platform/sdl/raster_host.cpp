@@ -59,12 +59,11 @@ RasterHost::RasterHost() = default;
 RasterHost::~RasterHost() = default;
 
 void RasterHost::OpenWindow(const std::string& title, std::optional<PixelSize> size) {
+#ifdef __LINUX__
+    // Left to choose, SDL ends up on a driver that shows nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+#endif
     _display = std::make_unique<Display>();
-    // Short of a display SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("There is no display to open a window on");
-    }
     _display->Open(title, size ? *size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                    SDL_RENDERER_PRESENTVSYNC);
 }
@@ -75,10 +74,6 @@ SDL_Window* RasterHost::Window() const {
 
 SDL_Renderer* RasterHost::Renderer() const {
     return _display->Renderer.get();
-}
-
-TextureId RasterHost::LoadTexture(const std::string& file) {
-    return Add({.Size = Picture::Measure(file), .File = file});
 }
 
 TextureId RasterHost::CreateTexture(PixelSize size) {
@@ -116,11 +111,9 @@ RasterHost::Texture& RasterHost::Find(TextureId id) {
 
 void RasterHost::Load(Texture& texture) {
     const auto [width, height] = texture.Size;
-    if (!texture.IsTarget) {
-        std::vector<Pixel> pixels =
-            texture.File.empty() ? std::vector<Pixel>(size_t(width) * height) : Picture::Load(texture.File).Pixels;
-        if (pixels.size() != size_t(width) * height) throw std::runtime_error(texture.File + " has changed its size");
-        texture.Patches.insert(texture.Patches.begin(), {{0, 0, width, height}, std::move(pixels)});
+    const PixelRect whole{0, 0, width, height};
+    if (!texture.IsTarget && (texture.Patches.empty() || texture.Patches.front().Region != whole)) {
+        texture.Patches.insert(texture.Patches.begin(), {whole, std::vector<Pixel>(size_t(width) * height)});
     }
     const int access = texture.IsTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     texture.Loaded.reset(
@@ -140,10 +133,6 @@ SDL_Texture* RasterHost::Prepare(TextureId id) {
                 "Cannot fill a texture");
     }
     return texture.Loaded.get();
-}
-
-void RasterHost::PrepareTextures() {
-    for (const auto& [id, texture] : _textures) Prepare(id);
 }
 
 void RasterHost::Rasterize(const DrawList& list, TextureId window) {

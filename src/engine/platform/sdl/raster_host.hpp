@@ -17,7 +17,6 @@ namespace engine {
 // texture is drawn it is only a description, so a host that never draws needs no graphics at all.
 class RasterHost : public Host {
 public:
-    TextureId LoadTexture(const std::string& file) override;
     TextureId CreateTexture(PixelSize size) override;
     TextureId CreateTarget(PixelSize size) override;
     void UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) override;
@@ -34,8 +33,6 @@ protected:
     SDL_Window* Window() const;
     SDL_Renderer* Renderer() const;
 
-    // Loads every texture now, rather than in the middle of play.
-    void PrepareTextures();
     // Draws the window's passes into `window`, a target that stands in for it, or into the real one.
     void Rasterize(const DrawList& list, TextureId window = TextureId::None);
     // Draws without a display.
@@ -49,7 +46,6 @@ private:
     };
     struct Texture {
         PixelSize Size;
-        std::string File;
         bool IsTarget = false;
         std::vector<Patch> Patches;
         std::shared_ptr<SDL_Texture> Loaded;

@@ -181,7 +181,6 @@ void SdlHost::ShowKeyboard(bool shown) {
 }
 
 void SdlHost::Present(const DrawList& picture) {
-    PrepareTextures();
     Rasterize(picture);
     SDL_RenderPresent(Renderer());
 }
