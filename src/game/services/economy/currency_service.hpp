@@ -12,6 +12,7 @@ namespace game {
 
 class AssetProvider;
 class SoundService;
+struct SoundData;
 
 // The player's wallet: one balance for each currency. Every gain and every payment passes through it.
 class CurrencyService final : public IService, public ILoader, public ISaver, public engine::Tracked {
@@ -44,6 +45,8 @@ public:
     engine::Event<CurrencyType, int> OnValueChanged;
 
 private:
+    void Play(const SoundData& sound);
+
     engine::OrderedMap<CurrencyType, int>* _currencyMap = nullptr;
     PersistentData& _persistentData;
     SoundService& _soundService;

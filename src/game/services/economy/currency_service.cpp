@@ -1,0 +1,72 @@
+#include "game/services/economy/currency_service.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/platform/screen.hpp"
+#include "game/services/assets/asset_provider.hpp"
+#include "game/services/audio/sound_service.hpp"
+#include "game/services/audio/sounds_hub.hpp"
+
+namespace game {
+namespace {
+
+bool IsZero(engine::Vec3 position) {
+    return glm::dot(position, position) < 1e-10f;
+}
+
+}  // namespace
+
+CurrencyService::CurrencyService(PersistentData& persistentData, SoundService& soundService,
+                                 AssetProvider& assetProvider, const engine::Screen& screen)
+    : _persistentData(persistentData), _soundService(soundService), _assetProvider(assetProvider), _screen(screen) {
+    LoadAllData(_persistentData);
+}
+
+bool CurrencyService::AddResource(CurrencyType type, int addedValue, bool autoSave, engine::Vec3 screenPosition,
+                                  bool fly, bool flyLeft) {
+    if (addedValue < 0) return false;
+    if (IsZero(screenPosition)) screenPosition = engine::Vec3(_screen.Size() * 0.5f, 0);
+
+    int& balance = (*_currencyMap)[type];
+    addedValue = std::min(addedValue, std::numeric_limits<int>::max() - std::max(balance, 0));
+    balance += addedValue;
+
+    OnValueWithPayloadAdded(type, addedValue, screenPosition, fly, flyLeft);
+    OnValueAdded(type, addedValue);
+    // Read anew: the recipes may just have been spent on their spell.
+    OnValueChanged(type, GetResourceCount(type));
+    if (autoSave) SaveAllData(_persistentData);
+    if (type == CurrencyType::Soft) Play(_assetProvider.GetSounds().CollectCoinSound());
+    return true;
+}
+
+bool CurrencyService::TrySubtractResource(CurrencyType type, int subtractValue, bool autoSave) {
+    if (subtractValue < 0 || !_currencyMap->contains(type) || _currencyMap->at(type) < subtractValue) return false;
+    _currencyMap->at(type) -= subtractValue;
+
+    OnValueSubtracted(type, subtractValue);
+    OnValueChanged(type, GetResourceCount(type));
+    if (autoSave) SaveAllData(_persistentData);
+    if (type == CurrencyType::Soft) Play(_assetProvider.GetSounds().LostCoinSound());
+    return true;
+}
+
+int CurrencyService::GetResourceCount(CurrencyType type) {
+    return (*_currencyMap)[type];
+}
+
+void CurrencyService::Load(GameSave& save) {
+    _currencyMap = &save.CurrencyMap;
+    for (const auto& [type, balance] : save.CurrencyMap) OnValueSet(type, balance);
+}
+
+void CurrencyService::Save(GameSave& save) {
+    save.CurrencyMap = *_currencyMap;
+}
+
+void CurrencyService::Play(const SoundData& sound) {
+    _soundService.CreateSoundBuilder().WithRandomPitch().Play(sound);
+}
+
+}  // namespace game

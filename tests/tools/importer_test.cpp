@@ -1,0 +1,193 @@
+#include "importer/importer.hpp"
+
+#include <filesystem>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "importer/parse_helper.hpp"
+#include "support/temp_folder.hpp"
+
+namespace importer {
+namespace {
+
+using game::ElementType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr char Sheets[] = "assets/sheets";
+constexpr char ShippedData[] = "assets/GameData/GameData.json";
+
+// Serves the shipped sheets on loopback: /NAME is the page, /moved/NAME redirects to it, all else is not found.
+class SheetServer {
+public:
+    SheetServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* name = reinterpret_cast<sockaddr*>(&address);
+        if (bind(_socket, name, size) || listen(_socket, 1) || getsockname(_socket, name, &size)) {
+            throw std::runtime_error("Cannot listen on loopback");
+        }
+        _port = ntohs(address.sin_port);
+        setenv("no_proxy", "127.0.0.1", 1);
+        _thread = std::thread([this] {
+            for (int client; (client = accept(_socket, nullptr, nullptr)) >= 0; close(client)) Answer(client);
+        });
+    }
+
+    ~SheetServer() {
+        shutdown(_socket, SHUT_RDWR);
+        _thread.join();
+        close(_socket);
+    }
+
+    // The text of an address file, in which the enemies page has the given path.
+    std::string Addresses(std::string_view enemiesPath) const {
+        std::string lines;
+        for (const std::string_view page : PageNames) {
+            lines += fmt::format("http://127.0.0.1:{}/{}\n", _port, page == "enemies" ? enemiesPath : page);
+        }
+        return lines;
+    }
+
+private:
+    static void Answer(int client) {
+        std::string request;
+        for (char letter; !request.ends_with("\r\n\r\n") && read(client, &letter, 1) == 1;) request += letter;
+        const size_t start = request.find('/') + 1;
+        const std::string path = request.substr(start, request.find(' ', start) - start);
+        const std::string file = fmt::format("{}/{}.csv", Sheets, path);
+
+        std::string reply = "HTTP/1.0 404 Not Found\r\n\r\n--> BaseStat\nKEY\n";
+        if (path.starts_with("moved/")) reply = "HTTP/1.0 302 Found\r\nLocation: " + path.substr(5) + "\r\n\r\n";
+        if (std::filesystem::exists(file)) reply = "HTTP/1.0 200 OK\r\n\r\n" + engine::ReadFile(file);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+
+    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+    std::thread _thread;
+};
+
+class Importer : public testing::Test {
+protected:
+    Importer() {
+        engine::ReplaceFile(_output, "old");
+        _log.AddSink([this](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Info) _warnings.emplace_back(text);
+        });
+    }
+
+    void Import(const std::string& source) { SpreadsheetReader(source, _log).LoadData(_output); }
+    void ImportAddresses(const std::string& lines) {
+        engine::ReplaceFile(_folder / "addresses", lines);
+        Import(_folder / "addresses");
+    }
+    std::string Output() const { return engine::ReadFile(_output); }
+
+    template <class Record>
+    std::vector<Record> Parse(const std::string& csv) {
+        return ParseHelper(Page("test", csv), _log).ParseList<Record>();
+    }
+
+    test::TempFolder _folder;
+    std::string _output = _folder / "out.json";
+    engine::Log _log;
+    std::vector<std::string> _warnings;
+};
+
+TEST_F(Importer, TheShippedDataIsWhatTheSheetsSay) {
+    Import(Sheets);
+    EXPECT_TRUE(Output() == engine::ReadFile(ShippedData)) << "Run: runewalk-import " << Sheets << " " << ShippedData;
+    EXPECT_THAT(_warnings, testing::IsEmpty());
+}
+
+TEST_F(Importer, DownloadedPagesGiveTheSameDataAsAFolder) {
+    Import(Sheets);
+    const std::string fromFolder = Output();
+    std::filesystem::remove(_output);
+    const SheetServer server;
+    ImportAddresses(server.Addresses("moved/enemies"));
+    EXPECT_TRUE(Output() == fromFolder);
+}
+
+TEST_F(Importer, AFailedDownloadWritesNothing) {
+    const SheetServer server;
+    EXPECT_THAT([&] { ImportAddresses(server.Addresses("gone")); },
+                ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("Page enemies"), HasSubstr("404"))));
+    EXPECT_THAT([&] { ImportAddresses("http://127.0.0.1/one\n"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("must list the addresses")));
+    EXPECT_EQ(Output(), "old");
+}
+
+TEST_F(Importer, ABrokenCellIsNamedAndLeavesTheOldFile) {
+    std::filesystem::copy(Sheets, _folder / "sheets");
+    engine::ReplaceFile(_folder / "sheets/player.csv", "--> BaseStat\n\nMaxSpellLength,three\n");
+    EXPECT_THAT([&] { Import(_folder / "sheets"); },
+                ThrowsMessage<std::runtime_error>(
+                    "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"));
+    EXPECT_EQ(Output(), "old");
+}
+
+TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
+    const auto spells = Parse<game::SpellDTO>(
+        "\xEF\xBB\xBF--> BaseStat,,,,,,,\r\n"
+        "KEY,Id,Name,ChannelSpell,Descriptions,ActionTypes,Stats,ElementsRecipe\r\n"
+        "Fire,FireBall,\"Fire, \"\"hot\"\"\",true,,Missing,Stats,Recipes\r\n"
+        "# A note, with a comma\r\n"
+        "Fire2,400,,FALSE,,,Stats,Recipes\r\n"
+        ",,,,,,,\r\n"
+        "-->Stats,,,,,,,\r\n"
+        "KEY,Owner,Value,,,,,\r\n"
+        "a,Fire2,1.5,,,,,\r\n"
+        "b,Fire Fire2,-2,,,,,\r\n"
+        "--> Recipes,,,,,,,\r\n"
+        "KEY,Owner,ListIndex_0,ListIndex_1,ListIndex_2,,,\r\n"
+        "Fire,Fire,Fire,Water,Fire,,,");
+
+    ASSERT_EQ(spells.size(), 2u);
+    const auto worth = [](float value) { return testing::Field(&game::ActionStat::Value, value); };
+    EXPECT_EQ(spells[0].Name, "Fire, \"hot\"");
+    EXPECT_TRUE(spells[0].ChannelSpell);
+    EXPECT_THAT(spells[0].Stats, ElementsAre(worth(-2)));
+    // Cells that equal the row's key count like any other.
+    EXPECT_THAT(spells[0].ElementsRecipe, ElementsAre(ElementType::Fire, ElementType::Water, ElementType::Fire));
+    EXPECT_EQ(spells[1].Id, game::SpellId::WaterBubbles);
+    EXPECT_THAT(spells[1].Stats, ElementsAre(worth(1.5), worth(-2)));
+    EXPECT_TRUE(spells[1].ElementsRecipe.empty());
+    EXPECT_THAT(_warnings, ElementsAre("Page test, row 3, column F (ActionTypes): "
+                                       "exception - no entry in csv dictionary - on -> Missing"));
+}
+
+TEST_F(Importer, SaysWhereAPageIsWrong) {
+    const std::string head = "--> BaseStat\nKEY,RoomType,GoldMultiplier,EnemiesTypes\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {head + "a,Party", "row 3, column B (RoomType): \"Party\" is not a member of RoomType"},
+        {head + "a,Boon,1.5x", "row 3, column C (GoldMultiplier): \"1.5x\" is not a number"},
+        {head + "a,Boon,nan", "row 3, column C"},
+        {head + "a,Boon,1,,5", "row 3, column E: the cell is in no column"},
+        {head + "a,Bo\"on", "row 3, column B: a quotation mark"},
+        {head + "a\na", "row 4, column A: a second row has the key a"},
+        {head + ",Boon", "row 3, column A: the row has no key"},
+        {head + "--> BaseStat", "row 3, column A: a second section"},
+        {head + "a,,,Foes\n--> Foes\nKEY,ListIndex_0\nx,Dragon", "row 6, column B: \"Dragon\""},
+        {head + "a,,,Foes\n--> Foes\nKEY,Foe\nx,Ent", "row 5, column A: a list of plain values needs"},
+        {head + "a,,,Foes\n--> Foes\nx,Ent", "row 4, column A: the section has no header"},
+        {"--> BaseStat\nKEY,Id\na,1", "row 3, column A: nothing names the section of the list EnemiesTypes"},
+        {"<html>Sign in</html>", "Page test has no section BaseStat"},
+    };
+    for (const auto& wrong : cases) {
+        EXPECT_THAT([&] { Parse<game::RoomDTO>(wrong.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(wrong.second)));
+    }
+}
+
+}  // namespace
+}  // namespace importer
