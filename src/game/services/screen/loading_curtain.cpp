@@ -1,0 +1,29 @@
+#include "game/services/screen/loading_curtain.hpp"
+
+#include "engine/ui/text.hpp"
+#include "game/toolkit/canvas_group_extension.hpp"
+
+namespace game {
+namespace {
+
+constexpr float FadeOutTime = 0.35f;
+
+}  // namespace
+
+void LoadingCurtain::Show() {
+    GetObject().SetActive(true);
+    CanvasGroupExtension::Show(*_canvasGroup);
+}
+
+void LoadingCurtain::Hide() {
+    CanvasGroupExtension::Hide(*_canvasGroup,
+                               {.Duration = FadeOutTime, .Callback = [this] { GetObject().SetActive(false); }});
+}
+
+void LoadingCurtain::ShowFailure(const std::string& reason) {
+    _failureText->SetText(reason);
+    _failure->SetActive(true);
+    Show();
+}
+
+}  // namespace game
