@@ -14,8 +14,10 @@ bool IsLifted(const Touch& touch) {
 }  // namespace
 
 void Input::BeginFrame(std::vector<InputEvent> events) {
-    std::erase_if(_touches, IsLifted);
-    for (Touch& touch : _touches) touch.Phase = TouchPhase::Stationary;
+    for (std::vector<Touch>* touches : {&_touches, &_withheld}) {
+        std::erase_if(*touches, IsLifted);
+        for (Touch& touch : *touches) touch.Phase = TouchPhase::Stationary;
+    }
     if (_firstTouch && IsLifted(*_firstTouch)) _firstTouch.reset();
     if (_firstTouch) _firstTouch->Phase = TouchPhase::Stationary;
     _keys.clear();
@@ -31,8 +33,9 @@ void Input::BeginFrame(std::vector<InputEvent> events) {
 bool Input::Take(const TouchEvent& event) {
     const Touch touch{event.Finger, event.Phase, _screen.ToUnits(event.Pixels)};
     const bool begins = touch.Phase == TouchPhase::Began;
-    const auto known = std::ranges::find(_touches, touch.Finger, &Touch::Finger);
-    const bool isKnown = known != _touches.end();
+    std::vector<Touch>& touches = std::ranges::count(_withheld, touch.Finger, &Touch::Finger) ? _withheld : _touches;
+    const auto known = std::ranges::find(touches, touch.Finger, &Touch::Finger);
+    const bool isKnown = known != touches.end();
 
     if (isKnown && (known->Phase == TouchPhase::Began || IsLifted(*known))) return false;
     // A frame later this finger can be the first touch itself.
@@ -40,8 +43,8 @@ bool Input::Take(const TouchEvent& event) {
 
     _lastPosition = touch.Position;
     if (begins == isKnown) return true;
-    if (isKnown) _touches.erase(known);
-    _touches.push_back(touch);
+    if (isKnown) touches.erase(known);
+    touches.push_back(touch);
     if (_firstTouch ? _firstTouch->Finger == touch.Finger : begins) _firstTouch = touch;
     return true;
 }
@@ -73,6 +76,14 @@ void Input::DispatchTouches(const std::function<void(const Touch&)>& handle) {
         _dispatchedPosition = touch.Position;
         handle(touch);
     }
+}
+
+void Input::Withhold(FingerId finger) {
+    const auto touch = std::ranges::find(_touches, finger, &Touch::Finger);
+    if (touch == _touches.end()) return;
+    _withheld.push_back(*touch);
+    _touches.erase(touch);
+    if (_firstTouch && _firstTouch->Finger == finger) _firstTouch.reset();
 }
 
 Vec2 Input::PointerPosition() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/input_event.hpp"
@@ -37,6 +38,12 @@ public:
     // On the first touch; without one, wherever a finger or the mouse was last.
     Vec2 PointerPosition() const;
 
+    // For what lies over the game. From now until it lifts, the finger is among the withheld touches alone.
+    void Withhold(FingerId finger);
+    const std::vector<Touch>& WithheldTouches() const { return _withheld; }
+    // The same for this frame's turn of the wheel.
+    float WithholdWheel() { return std::exchange(_wheel, 0); }
+
     // Whether the key went down in this frame. Held editing keys repeat.
     bool WasPressed(Key key) const;
     const std::vector<Key>& PressedKeys() const { return _keys; }
@@ -55,6 +62,7 @@ private:
     const Screen& _screen;
     std::deque<InputEvent> _waiting;
     std::vector<Touch> _touches;
+    std::vector<Touch> _withheld;
     std::optional<Touch> _firstTouch;
     std::optional<Vec2> _dispatchedPosition;
     Vec2 _lastPosition{0};

@@ -10,6 +10,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/debug_menu/debug_menus.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/host.hpp"
@@ -22,6 +23,9 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvases.hpp"
+#include "engine/ui/pointer_dispatcher.hpp"
+#include "engine/ui/register_ui.hpp"
 
 namespace engine {
 
@@ -52,7 +56,10 @@ Engine::Engine(Host& host, Log& log, const Folders& folders, uint64_t seed) {
     RegisterRenderComponents(types);
     RegisterAudioComponents(types);
     RegisterAnimationComponents(types);
-    Add<Scenes>(*this);
+    RegisterUiComponents(types);
+    Add<Canvases>(Add<Scenes>(*this).Root());
+    Add<PointerDispatcher>(*this);
+    Add<DebugMenus>(*this);
 }
 
 Engine::~Engine() {
@@ -70,12 +77,15 @@ void Engine::Frame(float seconds) {
     Use<Clock>().Advance(seconds > 0 ? std::min(seconds, LongestFrame) : 0);
     Use<Screen>().Resize(host.WindowSize());
     Use<Input>().BeginFrame(host.TakeInput());
+    Use<DebugMenus>().Update();
+    log.Guard([this] { Use<PointerDispatcher>().Dispatch(); });
 
     scenes.Update();
     Use<Scheduler>().Run();
     Use<Tweens>().Update();
     scenes.LateUpdate();
     scenes.FinishFrame();
+    log.Guard([this] { Use<Canvases>().LayOut(); });
 
     Use<Audio>().Update();
     Use<Preferences>().Commit();

@@ -225,8 +225,7 @@ Rect Object::LocalRect() const {
     return {-size * _pivot, size * (1.f - _pivot)};
 }
 
-Rect Object::WorldRect() const {
-    const Rect local = LocalRect();
+Rect Object::WorldBounds(const Rect& local) const {
     const Mat4& matrix = LocalToWorld();
     const Vec2 center = ToWorld(Vec3(local.Center(), 0));
     const Vec2 half = glm::abs(local.Size()) * 0.5f;

@@ -127,7 +127,8 @@ public:
     // The rectangle in the object's own space, whose origin is the pivot.
     Rect LocalRect() const;
     // The upright bounds of the rectangle in the world.
-    Rect WorldRect() const;
+    Rect WorldRect() const { return WorldBounds(LocalRect()); }
+    Rect WorldBounds(const Rect& local) const;
 
 private:
     friend class Scenes;

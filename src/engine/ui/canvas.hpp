@@ -6,7 +6,6 @@
 namespace engine {
 
 class Camera;
-class UiNode;
 
 BOOST_DEFINE_ENUM_CLASS(CanvasMode, Overlay, Camera, World)
 
@@ -27,7 +26,6 @@ public:
 
 private:
     friend class Canvases;
-    friend class UiNode;
 
     void OnCreate() override;
     void FitScreen();
@@ -36,7 +34,6 @@ private:
     float _scaleFactor = 1;
 
     Ref<Camera> _camera;
-    UiNode* _node = nullptr;
 
     ENGINE_FIELDS(Canvas, Drawable, _mode, _scaleFactor);
 };

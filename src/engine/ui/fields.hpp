@@ -5,11 +5,9 @@
 
 #include "engine/core/event.hpp"
 #include "engine/ui/control.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
-
-class Object;
-class Text;
 
 // Shows one of several options. A tap opens a list of them all, over everything else.
 class Dropdown : public Control {
@@ -32,6 +30,7 @@ private:
     void OnDisable() override { Close(); }
     void OnTap() override { Open(); }
     void ShowValue();
+    Rect ListRect() const;
     void AddItem(Object& content, int index);
 
     Ref<Text> _label;
@@ -59,6 +58,7 @@ private:
     void OnCreate() override;
     void OnDisable() override { SetFocus(false); }
     void OnTap() override { SetFocus(true); }
+    void OnInteractableChanged() override { SetFocus(false); }
     void Update() override;
     void SetFocus(bool focus);
     void ShowValue();

@@ -17,7 +17,11 @@ public:
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     // Where it stops them, in the object's own space.
-    Rect TouchRect() const;
+    Rect TouchRect() const {
+        const Rect rect = GetObject().LocalRect();
+        return {rect.Min - Vec2(_raycastPadding[0], _raycastPadding[3]),
+                rect.Max + Vec2(_raycastPadding[2], _raycastPadding[1])};
+    }
 
     // What a layout that controls the size gives it along an axis.
     virtual float PreferredSize(int axis) { return GetObject().Size()[axis]; }

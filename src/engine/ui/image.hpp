@@ -8,6 +8,7 @@
 namespace engine {
 
 class RenderTexture;
+struct SpriteFit;
 
 // The edge that a filled image grows from.
 BOOST_DEFINE_ENUM_CLASS(FillFrom, Left, Right, Bottom, Top)
@@ -36,6 +37,7 @@ private:
     void OnCreate() override;
     Sprite ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
     Rect SpriteRect() const;
+    SpriteFit Fit() const;
 
     Sprite _sprite;
     bool _nativeSize = false;

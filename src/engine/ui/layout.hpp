@@ -12,9 +12,6 @@ class UiNode;
 
 BOOST_DEFINE_ENUM_CLASS(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-// The point of a rectangle that an alignment names, as fractions from its bottom left.
-Vec2 AlignmentPoint(Alignment alignment);
-
 // Lays out everything at and below the object at once, hidden or not. What is visible is laid out
 // in every frame anyway; this is for code that needs the positions before then.
 void LayOutNow(Object& root);
@@ -46,10 +43,8 @@ class Layout : public Component {
 public:
     void LayOutNow() { engine::LayOutNow(GetObject()); }
 
-    // The size that the children and the padding need.
-    float Measure(UiNode& node, int axis) const;
-    void Fit(UiNode& node, int axis) const;
-    void Arrange(UiNode& node, int axis) const;
+    // Runs the layouts at and below a node; with `hiddenToo`, also those in a group of alpha 0.
+    static void LayOutTree(const UiNode& root, bool hiddenToo);
 
 protected:
     // The stretch of an axis inside the padding, from the left or from the top.
@@ -62,11 +57,20 @@ protected:
         float StartOf(float length) const { return Start + (Length - length) * Bias; }
     };
 
-    virtual float MeasureChildren(UiNode& node, int axis) const = 0;
-    virtual void ArrangeChildren(UiNode& node, int axis, Span span) const = 0;
+    virtual float MeasureChildren(const UiNode& node, int axis) const = 0;
+    virtual void ArrangeChildren(const UiNode& node, int axis, Span span) const = 0;
+    // Whether it sets its children's size along the axis.
+    virtual bool Controls(int axis) const = 0;
     Span InnerSpan(int axis) const;
+    // What a child would like to be given along an axis.
+    static float PreferredSize(const UiNode& child, int axis);
 
 private:
+    // The size that the children and the padding need.
+    float Measure(const UiNode& node, int axis) const;
+    static void FitTree(const UiNode& node, int axis, bool hiddenToo);
+    static void ArrangeTree(const UiNode& node, int axis, bool hiddenToo);
+
     // Left, top, right, bottom.
     Vec4 _padding{0};
     Alignment _alignment = Alignment::Center;
@@ -82,10 +86,10 @@ protected:
     explicit LineLayout(int axis) : _axis(axis) {}
 
 private:
-    float MeasureChildren(UiNode& node, int axis) const override;
-    void ArrangeChildren(UiNode& node, int axis, Span span) const override;
-    bool Controls(int axis) const { return axis == 0 ? _controlWidth : _controlHeight; }
-    float SizeOf(UiNode& child, int axis) const;
+    float MeasureChildren(const UiNode& node, int axis) const override;
+    void ArrangeChildren(const UiNode& node, int axis, Span span) const override;
+    bool Controls(int axis) const override { return axis == 0 ? _controlWidth : _controlHeight; }
+    float SizeOf(const UiNode& child, int axis) const;
 
     int _axis;
     float _spacing = 0;
@@ -114,8 +118,9 @@ public:
 // Children in cells of one size, row after row. A short last row is aligned by itself.
 class GridLayout : public Layout {
 private:
-    float MeasureChildren(UiNode& node, int axis) const override;
-    void ArrangeChildren(UiNode& node, int axis, Span span) const override;
+    float MeasureChildren(const UiNode& node, int axis) const override;
+    void ArrangeChildren(const UiNode& node, int axis, Span span) const override;
+    bool Controls(int) const override { return true; }
     int ColumnCount() const;
     float Extent(int cells, int axis) const;
 

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class Canvases;
 class Control;
 class ScrollView;
 
@@ -17,15 +16,15 @@ public:
     // How far a finger may stray, in screen units, before it drags a scroll view and presses nothing.
     static constexpr float DragThreshold = 24;
 
-    explicit PointerDispatcher(Context& context);
+    explicit PointerDispatcher(Context& context) : _context(context) {}
 
     // Hands out this frame's input.
     void Dispatch();
 
     // Replaces `hits` with every object that takes touches at a screen position, topmost first.
-    void RaycastAll(Vec2 position, std::vector<Ref<Object>>& hits);
+    void RaycastAll(Vec2 position, std::vector<Ref<Object>>& hits) const;
     // The control that a touch there would press, or null.
-    Control* ControlAt(Vec2 position);
+    Control* ControlAt(Vec2 position) const;
 
 private:
     // A finger that is down.
@@ -43,16 +42,14 @@ private:
         ScrollView* Scroller = nullptr;
     };
 
-    Target TargetAt(Vec2 position);
+    Target TargetAt(Vec2 position) const;
     void Handle(const Touch& touch);
     void Begin(const Touch& touch);
-    void Move(Contact& contact, Vec2 position);
-    void End(Contact contact, const Touch& touch);
+    static void Move(Contact& contact, Vec2 position);
+    void End(Contact contact, const Touch& touch) const;
     static Control* Unpress(Contact& contact);
 
     Context& _context;
-    Canvases& _canvases;
-    Input& _input;
     std::vector<Contact> _contacts;
 };
 

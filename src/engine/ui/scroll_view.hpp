@@ -33,6 +33,7 @@ private:
     void OnDisable() override;
     void Update() override;
     void Glide(float seconds);
+    float Overshoot(float offset) const;
     int Axis() const { return _horizontal ? 0 : 1; }
     Rect InView(const Object& object) const;
     void MoveTo(float offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -38,9 +39,9 @@ private:
     bool _outline = true;
 
     TextLayout _lines;
-    // The rectangle that the lines were set in, and the width that the preferred size was measured for.
+    // The rectangle that the lines were set in, and the width that each preferred size was measured for.
     std::optional<Rect> _setIn;
-    std::optional<float> _measuredFor;
+    std::array<std::optional<float>, 2> _measuredFor;
     Vec2 _preferredSize{0};
 
     ENGINE_FIELDS(Text, Graphic, _text, _font, _size, _minSize, _align, _vertical, _wrap, _lineSpacing, _outline);

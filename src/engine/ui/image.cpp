@@ -1,0 +1,78 @@
+#include "engine/ui/image.hpp"
+
+#include "engine/render/painter.hpp"
+
+namespace engine {
+namespace {
+
+// As fractions from the bottom left.
+Rect FilledPart(FillFrom from, float amount) {
+    Rect part{Vec2(0), Vec2(1)};
+    const int axis = from == FillFrom::Left || from == FillFrom::Right ? 0 : 1;
+    if (from == FillFrom::Left || from == FillFrom::Bottom) {
+        part.Max[axis] = amount;
+    } else {
+        part.Min[axis] = 1 - amount;
+    }
+    return part;
+}
+
+Rect PartOf(const Rect& rect, const Rect& fractions) {
+    return {rect.Min + rect.Size() * fractions.Min, rect.Min + rect.Size() * fractions.Max};
+}
+
+}  // namespace
+
+void Image::OnCreate() {
+    if (_nativeSize) SetNativeSize();
+}
+
+void Image::SetNativeSize() {
+    if (!_sprite) return;
+    Object& object = GetObject();
+    const Vec2 anchor = glm::mix(object.AnchorMin(), object.AnchorMax(), object.Pivot());
+    object.SetAnchors(anchor, anchor);
+    object.SetSizeDelta(_sprite.Size());
+}
+
+Rect Image::SpriteRect() const {
+    const Rect rect = GetObject().LocalRect();
+    if (!_preserveAspect || !ShownSprite()) return rect;
+    const Vec2 native = ShownSprite().Size();
+    const Vec2 ratio = rect.Size() / native;
+    const Vec2 half = native * std::min(ratio.x, ratio.y) / 2.f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+SpriteFit Image::Fit() const {
+    return {.Sliced = ShownSprite() && ShownSprite().IsSliced() && !_preserveAspect, .BorderScale = _borderScale};
+}
+
+void Image::Draw(Painter& painter, Color color) {
+    const Sprite sprite = ShownSprite();
+    const Paint paint{color, _additive};
+    const Rect part = FilledPart(_fillFrom, _fillAmount);
+    Rect rect = SpriteRect();
+    SpriteFit fit = Fit();
+    if (sprite && !fit.Sliced) {
+        fit.Part = part;
+    } else {
+        rect = PartOf(rect, part);
+    }
+    if (rect.IsEmpty() || part.IsEmpty()) return;
+    if (sprite) {
+        painter.DrawSprite(GetObject().LocalToWorld(), sprite, rect, paint, fit);
+    } else {
+        painter.DrawRect(GetObject().LocalToWorld(), rect, paint);
+    }
+}
+
+void Image::DrawAround(Painter& painter, const Rect& area, Color color) const {
+    painter.DrawOverlay(area, color, ShownSprite(), GetObject().WorldBounds(SpriteRect()), Fit());
+}
+
+void RawImage::Draw(Painter& painter, Color color) {
+    if (_texture) painter.DrawPicture(GetObject().LocalToWorld(), *_texture, GetObject().LocalRect(), {color});
+}
+
+}  // namespace engine
