@@ -1,0 +1,57 @@
+#include "game/views/projectiles/projectile_views.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/skeleton.hpp"
+#include "engine/scene/object.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float BlastDelay = 0.1f;
+constexpr float BlastScale = 1.85f;
+constexpr float BlastTime = 0.3f;
+constexpr float SkeletalImpactTime = 1.5f;
+
+}  // namespace
+
+engine::Task<> ProjectileBase::DestroyAfter(float seconds) {
+    co_await engine::Delay(seconds);
+    GetObject().Destroy();
+}
+
+void ProjectileView::PlayDestroy(float duration, bool) {
+    if (_animator) _animator->SetTrigger("Hit");
+    Spawn(DestroyAfter(duration));
+}
+
+void ProjectileView::PlayBomb() {
+    if (_animator) _animator->SetTrigger("Bomb");
+    Spawn(Blast());
+}
+
+engine::Task<> ProjectileView::Blast() {
+    co_await engine::Delay(BlastDelay);
+    GetObject().SetLocalScale(GetObject().LocalScale() * BlastScale);
+    co_await DestroyAfter(BlastTime);
+}
+
+void ProjectileSkeletalView::Play() {
+    if (_show.empty()) {
+        _skeletonAnimation->SetAnimation(0, _idle, true);
+    } else {
+        _skeletonAnimation->SetAnimation(0, _show, false);
+        _skeletonAnimation->AddAnimation(0, _idle, true);
+    }
+}
+
+void ProjectileSkeletalView::PlayDestroy(float, bool) {
+    if (_hide.empty()) {
+        GetObject().Destroy();
+    } else {
+        _skeletonAnimation->SetAnimation(0, _hide, false);
+        Spawn(DestroyAfter(SkeletalImpactTime));
+    }
+}
+
+}  // namespace game
