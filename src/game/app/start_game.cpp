@@ -7,10 +7,17 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/services/register_services.hpp"
+#include "game/toolkit/register_toolkit.hpp"
+#include "game/widgets/register_widgets.hpp"
 
 namespace game {
 
-void RegisterGameComponents([[maybe_unused]] engine::ComponentTypes& types) {}
+void RegisterGameComponents(engine::ComponentTypes& types) {
+    RegisterToolkitComponents(types);
+    RegisterServicesComponents(types);
+    RegisterWidgetsComponents(types);
+}
 
 void StartGame(engine::Context& context, const StartupFlags& flags) {
     context.Add<StartupFlags>(flags);
