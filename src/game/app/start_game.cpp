@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.hpp"
 #include "game/services/register_services.hpp"
 #include "game/toolkit/register_toolkit.hpp"
+#include "game/views/register_views.hpp"
 #include "game/widgets/register_widgets.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentTypes& types) {
     RegisterToolkitComponents(types);
     RegisterServicesComponents(types);
     RegisterWidgetsComponents(types);
+    RegisterViewsComponents(types);
 }
 
 void StartGame(engine::Context& context, const StartupFlags& flags) {

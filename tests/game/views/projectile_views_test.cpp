@@ -1,0 +1,82 @@
+#include "game/views/damage_view.hpp"
+#include "game/views/stage.hpp"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class ProjectileViewTest : public Stage {
+protected:
+    Ref<ProjectileBase> Launch(SpellId spell) {
+        ProjectileBase& view = Make(Hub().GetProjectileView(spell));
+        view.Play();
+        Run(0.3f);
+        return view;
+    }
+
+    // The seconds until the view is gone.
+    float LifeLeft(const Ref<ProjectileBase>& view) {
+        int frames = 0;
+        for (; view && frames < 600; ++frames) Step();
+        return float(frames) / 60;
+    }
+};
+
+class DamageViewTest : public Stage {};
+
+TEST_F(ProjectileViewTest, DestroysItselfAfterTheImpact) {
+    for (const auto& [spell, life] : {std::pair(SpellId::Default, 0.35f), std::pair(SpellId::FireBall, 1.5f)}) {
+        const Ref<ProjectileBase> view = Launch(spell);
+        view->PlayDestroy(0.35f, false);
+        EXPECT_NEAR(LifeLeft(view), life, 0.03f);
+    }
+}
+
+TEST_F(ProjectileViewTest, ASkeletonMayLackItsFirstAndLastAnimations) {
+    const Ref<ProjectileBase> view = Build<ProjectileBase>(R"({"base": "GameData/Projectiles/FireBall",
+        "components": {"ProjectileSkeletalView": {"show": null, "hide": null}}})");
+    view->Play();
+    EXPECT_EQ(Playing(PartOf<Skeleton>(*view, ".")), "idle");
+    view->PlayDestroy(0.35f, false);
+    Step();
+    EXPECT_FALSE(view);
+}
+
+TEST_F(ProjectileViewTest, ABlastGrowsAndThenGoes) {
+    const Ref<ProjectileBase> view = Launch(SpellId::BombSpell);
+    view->PlayBomb();
+    Run(0.15f);
+    EXPECT_TRUE(IsOn(*view, "Blast"));
+    EXPECT_EQ(view->GetObject().LocalScale(), Vec3(1.85f));
+    EXPECT_NEAR(LifeLeft(view), 0.25f, 0.04f);
+}
+
+TEST_F(DamageViewTest, RoundsHalvesToEven) {
+    DamageView& view = Make(Hub().DamageViewPrefab);
+    const std::tuple<float, bool, const char*> cases[] = {
+        {7.5f, false, "-8"}, {6.5f, false, "-6"}, {6.4f, true, "+6"}, {0, false, "-0"}, {1234, false, "-1234"}};
+    for (const auto& [value, heal, text] : cases) {
+        view.SetValue(value, heal);
+        EXPECT_EQ(TextOf(view, "Value"), text);
+    }
+}
+
+TEST_F(DamageViewTest, GrowsOnAWeaknessAndShrinksOnAResistance) {
+    constexpr Color Red{1, 0, 0, 1};
+    std::vector<float> scales;
+    for (const auto show : {&DamageView::SetResistance, &DamageView::SetDefault, &DamageView::SetWeak}) {
+        DamageView& view = Make(Hub().DamageViewPrefab);
+        (view.*show)(Red);
+        Run(0.3f);
+        EXPECT_EQ(PartOf<Text>(view, "Value").GetColor(), Red);
+        scales.push_back(PartOf(view, "Value").LocalScale().x);
+    }
+    EXPECT_LT(scales[0], 1);
+    EXPECT_EQ(scales[1], 1);
+    EXPECT_GT(scales[2], 1);
+}
+
+}  // namespace
+}  // namespace test

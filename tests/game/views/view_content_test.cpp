@@ -1,0 +1,108 @@
+#include <set>
+
+#include "game/data/static_data.hpp"
+#include "game/services/levels/level.hpp"
+#include "game/toolkit/helper.hpp"
+#include "game/views/animators/skeletal_animators.hpp"
+#include "game/views/stage.hpp"
+
+namespace test {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class ViewContentTest : public Stage {
+protected:
+    ViewContentTest() {
+        Data.Initialize(Use<Resources>());
+        std::erase(Enemies, EnemyId::Default);
+    }
+
+    StaticData Data;
+    std::vector<EnemyId> Enemies = Helper::GetEnumValues<EnemyId>();
+};
+
+// The room that an enemy's bars and its one badge take.
+Rect BarsOf(const EnemyBase& enemy) {
+    Rect bounds = PartOf(enemy, "Gauge").WorldRect();
+    for (const char* part : {"Rage", "Resist1"}) {
+        const Rect rect = PartOf(enemy, part).WorldRect();
+        bounds = {glm::min(bounds.Min, rect.Min), glm::max(bounds.Max, rect.Max)};
+    }
+    return bounds;
+}
+
+// A skeleton throws when it is asked for an animation that it lacks.
+TEST_F(ViewContentTest, EveryEnemyHasItsOwnLookAndAllItsAnimations) {
+    std::set<const Animation*> looks;
+    for (const EnemyId id : Enemies) {
+        SCOPED_TRACE(EnumName(id));
+        EXPECT_EQ(Hub().GetEnemyView(id).Path, "GameData/Characters/Enemies/" + EnumName(id));
+        EnemyBase& enemy = MakeEnemy(id);
+        EXPECT_NE(enemy.SpawnType(), SpawnType::None);
+        if (enemy.SpawnType() == SpawnType::BossSpecial) enemy.PlaySpawn(4);
+        enemy.SetResistImage(Hub().GetRuneResistSprite(Data.GameDTO().Enemy(id).RuneResists));
+        for (const SpellId spell : {SpellId::Default, SpellId::FireBall, SpellId::ChannelFireStorm}) {
+            EXPECT_GT(enemy.PlayAttack(1, spell), 0.5f);
+        }
+        enemy.StopAttack();
+
+        if (auto* animator = enemy.GetObject().FindComponent<EnemySkeletalAnimator>()) {
+            EXPECT_TRUE(looks.insert(&animator->Body().GetAnimation("idle")).second);
+            animator->PlayChannel(1, SpellId::ChannelFireStorm);
+            animator->PlayChannel(1, SpellId::ChannelMeteorite);
+            animator->StopChannel();
+        }
+        enemy.PlayDeath();
+    }
+    Run(1);
+}
+
+TEST_F(ViewContentTest, EverySpellThatFliesHasItsOwnProjectileAndEveryNumberItsColours) {
+    std::set<SpellId> flying{SpellId::Default, SpellId::SkullBolt};
+    std::set<SpellId> all = flying;
+    for (const SpellDTO& spell : Data.GameDTO().SpellsList) {
+        if (spell.AvailableType == AvailableType::Fake) continue;
+        all.insert(spell.Id);
+        if (spell.TargetType == TargetType::Enemy) flying.insert(spell.Id);
+    }
+
+    for (const SpellId id : flying) {
+        EXPECT_EQ(Hub().GetProjectileView(id).Path, "GameData/Projectiles/" + EnumName(id));
+        ProjectileBase& view = Make(Hub().GetProjectileView(id));
+        view.Play();
+        Run(0.2f);
+        view.PlayDestroy(0.35f, false);
+    }
+    for (const SpellId id : all) {
+        for (const DamageColorType type : Helper::GetEnumValues<DamageColorType>()) {
+            const Color color = Hub().GetSpellColor(id, type);
+            EXPECT_EQ(color.A, 1) << EnumName(id);
+            EXPECT_NE(color, (Color{0.5f, 0.5f, 0.5f, 1})) << EnumName(id);
+        }
+    }
+}
+
+TEST_F(ViewContentTest, TheBarsOfAnyThreeEnemiesStayApartAndInView) {
+    Use<Scenes>().Open("BattleScene");
+    const Level& level = *Use<Scenes>().FindComponent<Level>();
+    const Rect smallestView{{-5.4f, 2.7f}, {5.4f, 11.1f}};
+
+    std::vector<Rect> taken;
+    for (const Level::Point& place : level.EnemyPositions) {
+        const std::vector<Rect> others = taken;
+        for (const EnemyId id : Enemies) {
+            const EnemyBase& enemy = Use<Scenes>().Instantiate(Hub().GetEnemyView(id), *place);
+            if (enemy.SpawnType() == SpawnType::BossSpecial) continue;
+            const Rect bars = BarsOf(enemy);
+            EXPECT_EQ(bars.Intersection(smallestView), bars) << EnumName(id) << " at " << place->Name();
+            EXPECT_TRUE(std::ranges::all_of(others, [&](Rect other) { return other.Intersection(bars).IsEmpty(); }))
+                << EnumName(id) << " at " << place->Name();
+            taken.push_back(bars);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
