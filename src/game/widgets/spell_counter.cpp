@@ -54,7 +54,7 @@ void MagicSpellCounterView::ClearReceiptIcon() {
 
 void MagicSpellCounterView::SetNameRune(ElementType elementType) {
     _nameText->SetText(fmt::format("<color=#{}>{}", NameColor(elementType), engine::EnumName(elementType)));
-    _nameText->GetObject().SetActive(true);
+    _namePlate->SetActive(true);
 }
 
 void MagicSpellCounterView::ShowHint(bool show) {

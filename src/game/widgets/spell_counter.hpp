@@ -39,6 +39,8 @@ private:
     engine::Ref<engine::Image> _spellIcon;
     engine::Ref<engine::Image> _receiptIcon;
     engine::Ref<engine::Text> _nameText;
+    // Holds the name on a pale ground, on which the dark colours can be read.
+    engine::Ref<engine::Object> _namePlate;
     engine::Sprite _coreBgSprite;
     engine::Sprite _metaBgSprite;
     engine::Vec2 _coreSize{96};
@@ -46,8 +48,8 @@ private:
 
     bool _isEmpty = true;
 
-    ENGINE_FIELDS(MagicSpellCounterView, engine::Component, _bgIcon, _spellIcon, _receiptIcon, _nameText, _coreBgSprite,
-                  _metaBgSprite, _coreSize, _metaSize);
+    ENGINE_FIELDS(MagicSpellCounterView, engine::Component, _bgIcon, _spellIcon, _receiptIcon, _nameText, _namePlate,
+                  _coreBgSprite, _metaBgSprite, _coreSize, _metaSize);
 };
 
 // A row of rune slots: the runes entered in battle, or a spell's recipe.
