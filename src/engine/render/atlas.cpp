@@ -1,6 +1,7 @@
 #include "engine/render/atlas.hpp"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 // Filtering blends two pixels across, so from about here on it would skip some.
-constexpr float MaxReduction = 1.8f;
+constexpr float MaxReduction = 2.15f;
 
 Picture ReadPage(const Sprites::Page& page) {
     Picture picture = Picture::Load(page.File);
@@ -73,12 +74,27 @@ private:
 
 }  // namespace
 
+// A page's pixels with the reduced copies added, and where each sprite's copies lie.
+struct Atlas::Sheet {
+    Picture Image;
+    std::vector<std::pair<Sprite, std::array<PixelRect, Levels>>> Members;
+
+    explicit Sheet(const Sprites::Page& page) : Image(ReadPage(page)) {
+        for (const Sprite sprite : page.Members) Members.push_back({sprite, {AreaOf(sprite)}});
+        // Tallest first, so that the rows are well filled.
+        std::ranges::stable_sort(Members, std::greater(), [](const auto& member) { return member.second[0].Height; });
+        Annex annex(Image);
+        for (size_t level = 1; level < Levels; ++level) {
+            for (auto& [sprite, areas] : Members) areas[level] = annex.AddHalf(areas[level - 1]);
+        }
+    }
+};
+
 TextureRegion Atlas::Region(Sprite sprite, float reduction) {
-    if (!_copies.contains(&sprite.Data())) Load(_sprites.PageOf(sprite));
-    const Copies& copies = _copies.at(&sprite.Data());
+    if (!_copies.contains(&sprite.Data())) Add(Sheet(_sprites.PageOf(sprite)));
     size_t level = 0;
-    for (; reduction > MaxReduction && level + 1 < copies.size(); reduction /= 2) ++level;
-    return copies[level];
+    for (; reduction > MaxReduction && level + 1 < Levels; reduction /= 2) ++level;
+    return _copies.at(&sprite.Data())[level];
 }
 
 TextureRegion Atlas::Blank() {
@@ -104,30 +120,25 @@ TextureRegion Atlas::Inverse(Sprite sprite) {
     return {found->second.Id()};
 }
 
-void Atlas::Load(const Sprites::Page& page) {
-    constexpr size_t Levels = std::tuple_size_v<Copies>;
-    Picture picture = ReadPage(page);
-
-    // Tallest first, so that the rows are well filled.
-    std::vector<Sprite> members = page.Members;
-    std::ranges::stable_sort(members, std::greater(), [](Sprite sprite) { return AreaOf(sprite).Height; });
-    std::vector<std::array<PixelRect, Levels>> areas;
-    for (const Sprite sprite : members) areas.push_back({AreaOf(sprite)});
-    Annex annex(picture);
-    for (size_t level = 1; level < Levels; ++level) {
-        for (auto& area : areas) area[level] = annex.AddHalf(area[level - 1]);
+void Atlas::LoadAll() {
+    std::vector<std::future<Sheet>> sheets;
+    for (const Sprites::Page& page : _sprites.Pages()) {
+        if (page.Members.empty() || _copies.contains(&page.Members.front().Data())) continue;
+        sheets.push_back(std::async(std::launch::async, [&page] { return Sheet(page); }));
     }
+    for (std::future<Sheet>& sheet : sheets) Add(sheet.get());
+}
 
-    const PixelSize size = picture.Size;
-    const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, picture.Pixels))->Id();
+void Atlas::Add(const Sheet& sheet) {
+    const PixelSize size = sheet.Image.Size;
+    const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, sheet.Image.Pixels))->Id();
     const Vec2 texel = 1.f / Vec2(size.Width, size.Height);
-    for (size_t i = 0; i < members.size(); ++i) {
+    for (const auto& [sprite, areas] : sheet.Members) {
         // An odd size was rounded up, but the picture in the copy is still exactly half as large.
-        Vec2 extent(areas[i][0].Width, areas[i][0].Height);
-        for (size_t level = 0; level < Levels; ++level) {
-            const Vec2 corner(areas[i][level].X, areas[i][level].Y);
-            _copies[&members[i].Data()][level] = {id, {corner * texel, (corner + extent) * texel}};
-            extent /= 2;
+        Vec2 extent(areas[0].Width, areas[0].Height);
+        for (size_t level = 0; level < Levels; ++level, extent /= 2) {
+            const Vec2 corner(areas[level].X, areas[level].Y);
+            _copies[&sprite.Data()][level] = {id, {corner * texel, (corner + extent) * texel}};
         }
     }
 }

@@ -23,17 +23,21 @@ public:
     // White where the sprite's quad is clear, and clear where it is solid.
     TextureRegion Inverse(Sprite sprite);
 
+    // Loads the pages that are not yet loaded, side by side.
+    void LoadAll();
+
 private:
     // Full size, a half, a quarter and an eighth.
-    using Copies = std::array<TextureRegion, 4>;
+    static constexpr size_t Levels = 4;
+    struct Sheet;
 
-    void Load(const Sprites::Page& page);
+    void Add(const Sheet& sheet);
 
     Host& _host;
     Sprites& _sprites;
     Sprite _white;
     std::vector<std::unique_ptr<Texture>> _pages;
-    std::unordered_map<const SpriteData*, Copies> _copies;
+    std::unordered_map<const SpriteData*, std::array<TextureRegion, Levels>> _copies;
     std::unordered_map<const SpriteData*, Texture> _inverses;
 };
 

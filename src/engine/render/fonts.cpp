@@ -81,13 +81,13 @@ struct Fonts::Coverage {
 class Fonts::Face {
 public:
     explicit Face(std::string file) : _file(std::move(file)), _measured(Open()) {
-        int top = 0;
-        TTF_GlyphMetrics32(_measured.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
-        _capHeight = float(top) / MeasureSize;
+        int bottom = 0, top = 0;
+        TTF_GlyphMetrics32(_measured.get(), 'H', nullptr, nullptr, &bottom, &top, nullptr);
+        _capMiddle = float(bottom + top) / 2 / MeasureSize;
     }
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(_measured.get(), code); }
-    float CapHeight() const { return _capHeight; }
+    float CapMiddle() const { return _capMiddle; }
 
     float Advance(char32_t code) {
         const auto [entry, isNew] = _advances.try_emplace(code);
@@ -154,7 +154,7 @@ private:
     std::string _file;
     Handle _measured;
     Handle _drawn{nullptr, TTF_CloseFont};
-    float _capHeight = 0;
+    float _capMiddle = 0;
     std::unordered_map<char32_t, int> _advances;
     std::unordered_map<uint32_t, float> _kernings;
 };
@@ -171,8 +171,8 @@ float Fonts::Kerning(Font font, char32_t left, char32_t right) {
     return FaceOf(font).Kerning(left, right);
 }
 
-float Fonts::CapHeight(Font font) {
-    return FaceOf(font).CapHeight();
+float Fonts::CapMiddle(Font font) {
+    return FaceOf(font).CapMiddle();
 }
 
 Sprite Fonts::InlineSprite(std::string_view name) {

@@ -34,7 +34,8 @@ public:
 
     float Advance(Font font, char32_t code);
     float Kerning(Font font, char32_t left, char32_t right);
-    float CapHeight(Font font);
+    // How far the middle of a capital lies above the baseline.
+    float CapMiddle(Font font);
     // The sprite that a text's sprite tag names in GameData/TextSprites; none when it is not there.
     Sprite InlineSprite(std::string_view name);
 

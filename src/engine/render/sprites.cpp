@@ -42,6 +42,11 @@ Sprite Sprites::Get(std::string_view name) {
     return sprite;
 }
 
+const std::vector<Sprites::Page>& Sprites::Pages() {
+    if (_sprites.empty()) Load();
+    return _pages;
+}
+
 void Sprites::Load() {
     const std::string file = _folder + "/sprites.json";
     const JsonDocument document = JsonDocument::Parse(ReadFile(file), file);

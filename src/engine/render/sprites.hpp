@@ -24,6 +24,7 @@ public:
     // The same, but there must be one.
     Sprite Get(std::string_view name);
 
+    const std::vector<Page>& Pages();
     const Page& PageOf(Sprite sprite) const { return _pages.at(sprite.Data().Page); }
 
 private:

@@ -183,7 +183,7 @@ void TextLayout::Set(Fonts& fonts, std::string_view text, const TextStyle& style
     _bounds.Max = _bounds.Min + extent;
 
     _items.clear();
-    float baseline = _bounds.Max.y - (LineHeight + fonts.CapHeight(style.Font)) / 2 * size;
+    float baseline = _bounds.Max.y - (LineHeight / 2 + fonts.CapMiddle(style.Font)) * size;
     for (const Paragraph::Line& line : paragraph.Lines) {
         const float left = _bounds.Min.x + (extent.x - line.Width * size) * share.x;
         for (size_t i = line.First; i < line.Last; ++i) {
@@ -225,8 +225,7 @@ void TextLayout::Draw(Painter& painter, const Mat4& toWorld, Color color) {
     for (const Item& item : _items) {
         if (!item.Icon) continue;
         const SpriteData& icon = item.Icon.Data();
-        const Rect quad =
-            place(item.Position + Vec2(0, _fonts->CapHeight(_style.Font) / 2 * size), IconQuad(item.Icon));
+        const Rect quad = place(item.Position + Vec2(0, _fonts->CapMiddle(_style.Font) * size), IconQuad(item.Icon));
         const Vec2 scale = quad.Size() / icon.Quad.Size();
         const Vec2 origin = quad.Min - icon.Quad.Min * scale;
         painter.DrawSprite(toWorld, item.Icon, {origin + icon.Box.Min * scale, origin + icon.Box.Max * scale},
