@@ -32,6 +32,15 @@ PixelSize SizeForDesktop() {
     return {RoundToInt(size.x), RoundToInt(size.y)};
 }
 
+// It then stays for the life of the process: the GL driver is slow to load, and leaks when it is unloaded.
+void StartOffscreenVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO), "Cannot draw offscreen");
+    Require(SDL_GL_LoadLibrary(nullptr), "Cannot draw offscreen");
+}
+
 struct VideoSystem {
     VideoSystem() { Require(SDL_InitSubSystem(SDL_INIT_VIDEO), "There is no display"); }
     VideoSystem(const VideoSystem&) = delete;
@@ -165,8 +174,7 @@ void RasterHost::Rasterize(const DrawList& list, TextureId window) {
 
 Picture RasterHost::RasterizeOffscreen(const DrawList& list, PixelSize size) {
     if (!_display) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        StartOffscreenVideo();
         auto display = std::make_unique<Display>();
         display->Open("", {1, 1}, SDL_WINDOW_HIDDEN, 0);
         _display = std::move(display);
