@@ -20,7 +20,7 @@ namespace {
 
 using Kind = DebugControl::Kind;
 
-constexpr float FontSize = 44;
+constexpr float FontSize = 50;
 constexpr ImWchar PrintableAscii[] = {0x20, 0x7E, 0};
 // The share of a line that is left for the label beside a field.
 constexpr float LabelShare = 0.38f;
@@ -53,9 +53,10 @@ void LoadFont(ImFontAtlas& atlas, const std::string& file) {
 // Large enough for a finger, in the game's violet.
 void SetStyle(ImGuiStyle& style) {
     style.WindowPadding = {20, 20};
-    style.FramePadding = {24, 26};
+    style.FramePadding = {24, 24};
     style.ItemSpacing = {16, 16};
     style.ItemInnerSpacing = {16, 16};
+    style.SelectableTextAlign = {0, 0.5f};
     style.IndentSpacing = 32;
     style.ScrollbarSize = 72;
     style.GrabMinSize = 64;
@@ -66,7 +67,7 @@ void SetStyle(ImGuiStyle& style) {
     const auto paint = [&style](ImU32 color, std::initializer_list<ImGuiCol> parts) {
         for (const ImGuiCol part : parts) style.Colors[part] = ImGui::ColorConvertU32ToFloat4(color);
     };
-    paint(IM_COL32(20, 14, 40, 245), {ImGuiCol_WindowBg, ImGuiCol_PopupBg});
+    paint(IM_COL32(20, 14, 40, 255), {ImGuiCol_WindowBg, ImGuiCol_PopupBg});
     paint(IM_COL32(52, 40, 98, 255), {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive});
     paint(IM_COL32(84, 65, 143, 255), {ImGuiCol_TitleBg, ImGuiCol_TitleBgActive, ImGuiCol_TitleBgCollapsed,
                                        ImGuiCol_Header, ImGuiCol_Button, ImGuiCol_ScrollbarGrab, ImGuiCol_Border});
