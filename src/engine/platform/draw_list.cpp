@@ -11,13 +11,19 @@ Pixel Pixel::From(Color color, float additive) {
 }
 
 void DrawList::Clear() {
-    _passes.clear();
+    for (; !_passes.empty(); _passes.pop_back()) {
+        _passes.back().Commands.clear();
+        _spareCommands.push_back(std::move(_passes.back().Commands));
+    }
     _vertices.clear();
     _indices.clear();
 }
 
 void DrawList::BeginPass(TextureId target, Pixel clearColor) {
     _passes.push_back({target, clearColor});
+    if (_spareCommands.empty()) return;
+    _passes.back().Commands = std::move(_spareCommands.back());
+    _spareCommands.pop_back();
 }
 
 void DrawList::Add(TextureId texture, PixelRect clip, std::span<const Vertex> vertices, std::span<const int> indices) {

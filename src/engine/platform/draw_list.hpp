@@ -75,6 +75,8 @@ public:
 
 private:
     std::vector<DrawPass> _passes;
+    // The memory of cleared passes, for the next picture.
+    std::vector<std::vector<DrawCommand>> _spareCommands;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -37,6 +37,7 @@ public:
     Mat4 WorldToScreenMatrix() const;
 
 private:
+    bool IsRendered() const final { return true; }
     // Design units to a unit of the world.
     float Zoom() const;
 

@@ -16,7 +16,7 @@ void DrawQueue::Collect(Object& root) {
 }
 
 void DrawQueue::Add(Object& object, DrawQueue& top) {
-    if (!object.IsActive()) return;
+    if (!object.IsActive() || !object.MayHoldRendered()) return;
     SortingGroup* group = object.FindComponent<SortingGroup>();
     DrawQueue& queue = group ? group->_members : *this;
     if (group) {

@@ -25,6 +25,8 @@ public:
     virtual void Draw(Painter& painter) = 0;
 
 private:
+    bool IsRendered() const final { return true; }
+
     int _sortingOrder = 0;
     ENGINE_FIELDS(Drawable, Component, _sortingOrder);
 };

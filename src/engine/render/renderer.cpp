@@ -21,7 +21,7 @@ Mat4 UnitsToPixels(Vec2 size, PixelRect viewport) {
 }
 
 void CollectCameras(const Object& object, std::vector<Camera*>& cameras) {
-    if (!object.IsActive()) return;
+    if (!object.IsActive() || !object.MayHoldRendered()) return;
     if (Camera* camera = object.FindComponent<Camera>()) cameras.push_back(camera);
     for (const auto& child : object.Children()) CollectCameras(*child, cameras);
 }

@@ -51,6 +51,9 @@ private:
     friend class Object;
     friend class Scenes;
 
+    // Whether the renderer has to find it: see Object::MayHoldRendered.
+    virtual bool IsRendered() const { return false; }
+
     // Once, before the first per-frame step.
     virtual void Start() {}
     // Once a frame while active. The defaults take the component off the list of those to call.

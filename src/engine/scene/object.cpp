@@ -77,6 +77,10 @@ void Object::StructureChanged() {
     for (Object* object = this; object; object = object->_parent) ++object->_structureVersion;
 }
 
+void Object::MarkRendered() {
+    for (Object* object = this; object; object = object->_parent) object->_mayHoldRendered = true;
+}
+
 void Object::Destroy() {
     if (!std::exchange(_isDestroyPending, true)) _context.Use<Scenes>()._toDestroy.emplace_back(*this);
 }
@@ -94,6 +98,7 @@ Object& Object::AddChild(std::string name) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->_parent = this;
     child->Invalidate();
+    if (child->_mayHoldRendered) MarkRendered();
     StructureChanged();
     return *_children.emplace_back(std::move(child));
 }
@@ -167,6 +172,7 @@ Object* Object::FindNearest(std::string_view name) {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     component->_context = &_context;
+    if (component->IsRendered()) MarkRendered();
     StructureChanged();
     return *_components.emplace_back(std::move(component));
 }

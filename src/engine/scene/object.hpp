@@ -54,6 +54,8 @@ public:
     Object* Find(std::string_view path);
     // Changes whenever an object at or below this one is added, removed, reordered, switched or given a component.
     uint32_t StructureVersion() const { return _structureVersion; }
+    // False when no camera or drawable has ever been at or below it, which spares the renderer the insides of windows.
+    bool MayHoldRendered() const { return _mayHoldRendered; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     template <class T>
@@ -150,6 +152,7 @@ private:
     void Wake(Component& component);
     void RefreshActive();
     void StructureChanged();
+    void MarkRendered();
     Object* FindNearest(std::string_view name);
     [[noreturn]] void ThrowNoComponent(std::string_view type) const;
 
@@ -172,6 +175,7 @@ private:
     mutable bool _isStale = true;
 
     uint32_t _structureVersion = 0;
+    bool _mayHoldRendered = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isDestroyPending = false;

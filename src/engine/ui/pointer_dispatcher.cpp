@@ -46,7 +46,7 @@ std::vector<Hit> HitsAt(Context& context, Vec2 position) {
         if (!TakesTouch(node, state, position)) return;
         hits.insert(hits.begin(), {&node, state.Interactable});
         // The margin that enlarges a small control yields to the body of the one beside it.
-        if (hits.size() < 2 || !node.Control) return;
+        if (hits.size() < 2 || !node.Control || Covers(node.Owner, position)) return;
         const UiNode& below = *hits[1].Node;
         const bool areNeighbours = below.Control && below.Parent == node.Parent &&
                                    below.Owner.WorldRect().Intersection(node.Owner.WorldRect()).IsEmpty();

@@ -90,6 +90,19 @@ TEST_F(PointerTest, HitsComeTopmostFirstBySortingOrderThenHierarchy) {
     EXPECT_THAT(hits, ElementsAre(Ref(At("Raised")), Ref(other), Ref(At("Padded")), Ref(At("First"))));
 }
 
+TEST_F(PointerTest, HitsFollowEveryChangeOfTheHierarchy) {
+    Show(R"("A": {"components": {"Button": {}}}, "B": {"components": {"Button": {}}}, "Front": {})");
+    EXPECT_EQ(Tap(Middle), "B");
+    At("B").SetSiblingIndex(0);
+    EXPECT_EQ(Tap(Middle), "A");
+    At("B").SetParent(At("Front"));
+    EXPECT_EQ(Tap(Middle), "B");
+    At("B").RemoveComponent(The<Button>("B"));
+    EXPECT_EQ(Tap(Middle), "A");
+    At("A").SetActive(false);
+    EXPECT_EQ(Tap(Middle), "");
+}
+
 TEST_F(PointerTest, HoleLetsTouchesThroughAndItsCoverTakesAllOthers) {
     Show(R"("Page": {"anchor": "fill", "components": {"Button": {}}},
             "Hole": {"size": [200, 200], "components": {"Image": {"raycastTarget": true}, "HoleMask": {}}},
