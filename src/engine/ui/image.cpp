@@ -5,10 +5,14 @@
 namespace engine {
 namespace {
 
+int AxisOf(FillFrom from) {
+    return from == FillFrom::Left || from == FillFrom::Right ? 0 : 1;
+}
+
 // As fractions from the bottom left.
 Rect FilledPart(FillFrom from, float amount) {
     Rect part{Vec2(0), Vec2(1)};
-    const int axis = from == FillFrom::Left || from == FillFrom::Right ? 0 : 1;
+    const int axis = AxisOf(from);
     if (from == FillFrom::Left || from == FillFrom::Bottom) {
         part.Max[axis] = amount;
     } else {
@@ -19,6 +23,16 @@ Rect FilledPart(FillFrom from, float amount) {
 
 Rect PartOf(const Rect& rect, const Rect& fractions) {
     return {rect.Min + rect.Size() * fractions.Min, rect.Min + rect.Size() * fractions.Max};
+}
+
+// A fill too short for its two ends grows thinner as well, and so stays inside a round track.
+Rect Tapered(Rect fill, int axis, float endsLength) {
+    const int across = 1 - axis;
+    const Vec2 size = fill.Size();
+    const float inset = size[across] * (1 - Clamp01(size[axis] / std::min(endsLength, size[across]))) / 2;
+    fill.Min[across] += inset;
+    fill.Max[across] -= inset;
+    return fill;
 }
 
 }  // namespace
@@ -58,6 +72,11 @@ void Image::Draw(Painter& painter, Color color) {
         fit.Part = part;
     } else {
         rect = PartOf(rect, part);
+    }
+    if (fit.Sliced && _fillAmount < 1) {
+        const int axis = AxisOf(_fillFrom);
+        const Vec4 border = sprite.Data().Border * _borderScale;
+        rect = Tapered(rect, axis, border[axis] + border[axis + 2]);
     }
     if (rect.IsEmpty() || part.IsEmpty()) return;
     if (sprite) {
