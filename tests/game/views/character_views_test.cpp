@@ -285,12 +285,13 @@ TEST_F(StatusEffectTest, EachLastsUntilShortlyAfterItIsStopped) {
     for (CharacterViewBase* view : std::initializer_list<CharacterViewBase*>{&MakeMage(), &MakeEnemy()}) {
         for (const auto& [name, play, stop] : cases) {
             SCOPED_TRACE(name);
+            const float size = PartOf(*view, name).LocalScale().x;
             // The second showing must be as good as the first.
             for (int showing = 0; showing < 2; ++showing) {
                 (view->*play)();
                 Run(1);
                 EXPECT_EQ(PartOf<Animator>(*view, name).StateName(), "Idle");
-                EXPECT_NEAR(PartOf(*view, name).LocalScale().x, 1, 0.001f);
+                EXPECT_NEAR(PartOf(*view, name).LocalScale().x, size, 0.001f);
                 (view->*stop)();
                 Run(0.25f);
                 EXPECT_TRUE(IsOn(*view, name));
