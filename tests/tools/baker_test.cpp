@@ -95,11 +95,12 @@ TEST_F(BakerTest, TrimsScalesAndExtrudesSprites) {
 }
 
 TEST_F(BakerTest, SpillsOntoFurtherPagesAndLeavesNothingStale) {
-    WriteSvg("world/big.svg", Square("a", 1100, "red") + Square("b", 1100, "blue"));
+    WriteSvg("world/big.svg", Square("a", 1400, "red") + Square("b", 1400, "blue") + Square("c", 1400, "red"));
     WriteFile(_folders.Output / "notes.txt", "not the baker's");
     Bake(_folders);
-    EXPECT_EQ(Index()["pages"][2], Json({{"file", "world_1.png"}, {"size", {1104, 1104}}}));
-    EXPECT_EQ(PixelOf("world/big/a", 1101, 1101), Red);
+    EXPECT_EQ(Index()["pages"][2], Json({{"file", "world_1.png"}, {"size", {1404, 1404}}}));
+    EXPECT_EQ(PixelOf("world/big/a", 1401, 1401), Red);
+    EXPECT_EQ(PixelOf("world/big/c", 1401, 1401), Red);
     EXPECT_EQ(PixelOf("world/big/b", 0, 0), Blue);
 
     fs::remove_all(_folders.Assets / "art/world");

@@ -15,9 +15,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int PageSide = 2048;
+// Wide, so that an atlas is one texture; the game adds reduced copies below, and must stay within 4096.
+constexpr int PageWidth = 4096;
+constexpr int PageHeight = 2048;
 constexpr int Extrusion = 2;
-constexpr int MaxSpriteSide = PageSide - 2 * Extrusion;
+constexpr int MaxSpriteSide = PageHeight - 2 * Extrusion;
 
 /// A drawing on its way into an atlas.
 struct Sprite {
@@ -74,11 +76,11 @@ std::vector<Page> Pack(const std::vector<Sprite>& sprites) {
         waiting.push_back(rectangle);
     }
     std::vector<Page> pages;
-    std::vector<stbrp_node> nodes(PageSide);
+    std::vector<stbrp_node> nodes(PageWidth);
     const auto isPacked = [](const stbrp_rect& rectangle) { return rectangle.was_packed != 0; };
     while (!waiting.empty()) {
         stbrp_context packer;
-        stbrp_init_target(&packer, PageSide, PageSide, nodes.data(), PageSide);
+        stbrp_init_target(&packer, PageWidth, PageHeight, nodes.data(), PageWidth);
         stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
         std::ranges::copy_if(waiting, std::back_inserter(pages.emplace_back()), isPacked);
         std::erase_if(waiting, isPacked);
@@ -124,7 +126,7 @@ Json WritePage(const Page& page, const std::vector<Sprite>& sprites, const Path&
 /// The cache entry that holds the atlas's pages, and pages.json to tell what is on them.
 Path BakeAtlas(const std::string& atlas, std::vector<Drawing> drawings, Cache& cache) {
     std::vector<Sprite> sprites;
-    std::string inputs = atlas;
+    std::string inputs = fmt::format("{} {} {}", atlas, PageWidth, PageHeight);
     for (Drawing& drawing : drawings) {
         std::string key = cache.Key(drawing.Svg);
         inputs += fmt::format("\n{} {}", drawing.Name, key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -30,6 +31,16 @@ Picture ReadPage(const Sprites::Page& page) {
 PixelRect AreaOf(Sprite sprite) {
     const glm::ivec4 area = sprite.Data().Pixels;
     return {area.x, area.y, area.z, area.w};
+}
+
+std::vector<uint8_t> AlphaOf(Picture& page, PixelRect area) {
+    std::vector<uint8_t> alpha(size_t(area.Width) * area.Height);
+    uint8_t* next = alpha.data();
+    for (int y = 0; y < area.Height; ++y) {
+        const Pixel* row = page.Row(area.Y + y) + area.X;
+        for (int x = 0; x < area.Width; ++x) *next++ = row[x].A;
+    }
+    return alpha;
 }
 
 // Writes one area at half its size to another, and repeats the edge pixels once around it.
@@ -76,25 +87,32 @@ private:
 
 // A page's pixels with the reduced copies added, and where each sprite's copies lie.
 struct Atlas::Sheet {
+    struct Member {
+        Sprite Item;
+        std::array<PixelRect, Levels> Areas;
+        std::vector<uint8_t> Alpha;
+    };
+
     Picture Image;
-    std::vector<std::pair<Sprite, std::array<PixelRect, Levels>>> Members;
+    std::vector<Member> Members;
 
     explicit Sheet(const Sprites::Page& page) : Image(ReadPage(page)) {
-        for (const Sprite sprite : page.Members) Members.push_back({sprite, {AreaOf(sprite)}});
+        for (const Sprite sprite : page.Members) {
+            Members.push_back({sprite, {AreaOf(sprite)}, AlphaOf(Image, AreaOf(sprite))});
+        }
         // Tallest first, so that the rows are well filled.
-        std::ranges::stable_sort(Members, std::greater(), [](const auto& member) { return member.second[0].Height; });
+        std::ranges::stable_sort(Members, std::greater(), [](const Member& member) { return member.Areas[0].Height; });
         Annex annex(Image);
         for (size_t level = 1; level < Levels; ++level) {
-            for (auto& [sprite, areas] : Members) areas[level] = annex.AddHalf(areas[level - 1]);
+            for (Member& member : Members) member.Areas[level] = annex.AddHalf(member.Areas[level - 1]);
         }
     }
 };
 
 TextureRegion Atlas::Region(Sprite sprite, float reduction) {
-    if (!_copies.contains(&sprite.Data())) Add(Sheet(_sprites.PageOf(sprite)));
     size_t level = 0;
     for (; reduction > MaxReduction && level + 1 < Levels; reduction /= 2) ++level;
-    return _copies.at(&sprite.Data())[level];
+    return EntryOf(sprite).Copies[level];
 }
 
 TextureRegion Atlas::Blank() {
@@ -104,41 +122,45 @@ TextureRegion Atlas::Blank() {
 }
 
 TextureRegion Atlas::Inverse(Sprite sprite) {
-    auto found = _inverses.find(&sprite.Data());
-    if (found == _inverses.end()) {
-        Picture page = ReadPage(_sprites.PageOf(sprite));
-        const PixelRect area = AreaOf(sprite);
+    Entry& entry = EntryOf(sprite);
+    if (!entry.Inverse) {
         std::vector<Pixel> pixels;
-        for (int y = 0; y < area.Height; ++y) {
-            for (const Pixel pixel : std::span(page.Row(area.Y + y) + area.X, area.Width)) {
-                const uint8_t cover = 255 - pixel.A;
-                pixels.push_back({cover, cover, cover, cover});
-            }
+        for (const uint8_t alpha : std::exchange(entry.Alpha, {})) {
+            const uint8_t cover = 255 - alpha;
+            pixels.push_back({cover, cover, cover, cover});
         }
-        found = _inverses.try_emplace(&sprite.Data(), _host, PixelSize{area.Width, area.Height}, pixels).first;
+        entry.Inverse.emplace(_host, PixelSize{AreaOf(sprite).Width, AreaOf(sprite).Height}, pixels);
     }
-    return {found->second.Id()};
+    return {entry.Inverse->Id()};
 }
 
 void Atlas::LoadAll() {
     std::vector<std::future<Sheet>> sheets;
     for (const Sprites::Page& page : _sprites.Pages()) {
-        if (page.Members.empty() || _copies.contains(&page.Members.front().Data())) continue;
+        if (page.Members.empty() || _entries.contains(&page.Members.front().Data())) continue;
         sheets.push_back(std::async(std::launch::async, [&page] { return Sheet(page); }));
     }
     for (std::future<Sheet>& sheet : sheets) Add(sheet.get());
 }
 
-void Atlas::Add(const Sheet& sheet) {
+Atlas::Entry& Atlas::EntryOf(Sprite sprite) {
+    if (const auto found = _entries.find(&sprite.Data()); found != _entries.end()) return found->second;
+    Add(Sheet(_sprites.PageOf(sprite)));
+    return _entries.at(&sprite.Data());
+}
+
+void Atlas::Add(Sheet sheet) {
     const PixelSize size = sheet.Image.Size;
     const TextureId id = _pages.emplace_back(std::make_unique<Texture>(_host, size, sheet.Image.Pixels))->Id();
     const Vec2 texel = 1.f / Vec2(size.Width, size.Height);
-    for (const auto& [sprite, areas] : sheet.Members) {
+    for (auto& [sprite, areas, alpha] : sheet.Members) {
+        Entry& entry = _entries[&sprite.Data()];
+        entry.Alpha = std::move(alpha);
         // An odd size was rounded up, but the picture in the copy is still exactly half as large.
         Vec2 extent(areas[0].Width, areas[0].Height);
         for (size_t level = 0; level < Levels; ++level, extent /= 2) {
             const Vec2 corner(areas[level].X, areas[level].Y);
-            _copies[&sprite.Data()][level] = {id, {corner * texel, (corner + extent) * texel}};
+            entry.Copies[level] = {id, {corner * texel, (corner + extent) * texel}};
         }
     }
 }

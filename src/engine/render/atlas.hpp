@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,15 +31,21 @@ private:
     // Full size, a half, a quarter and an eighth.
     static constexpr size_t Levels = 4;
     struct Sheet;
+    struct Entry {
+        std::array<TextureRegion, Levels> Copies;
+        // Kept until the inverse is made of it: reading the page again would stall the game.
+        std::vector<uint8_t> Alpha;
+        std::optional<Texture> Inverse;
+    };
 
-    void Add(const Sheet& sheet);
+    Entry& EntryOf(Sprite sprite);
+    void Add(Sheet sheet);
 
     Host& _host;
     Sprites& _sprites;
     Sprite _white;
     std::vector<std::unique_ptr<Texture>> _pages;
-    std::unordered_map<const SpriteData*, std::array<TextureRegion, Levels>> _copies;
-    std::unordered_map<const SpriteData*, Texture> _inverses;
+    std::unordered_map<const SpriteData*, Entry> _entries;
 };
 
 }  // namespace engine
