@@ -7,10 +7,13 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/app/entry_point.hpp"
+#include "game/app/register_app.hpp"
 #include "game/services/register_services.hpp"
 #include "game/toolkit/register_toolkit.hpp"
 #include "game/views/register_views.hpp"
 #include "game/widgets/register_widgets.hpp"
+#include "game/windows/register_windows.hpp"
 
 namespace game {
 
@@ -19,12 +22,14 @@ void RegisterGameComponents(engine::ComponentTypes& types) {
     RegisterServicesComponents(types);
     RegisterWidgetsComponents(types);
     RegisterViewsComponents(types);
+    RegisterWindowsComponents(types);
+    RegisterAppComponents(types);
 }
 
 void StartGame(engine::Context& context, const StartupFlags& flags) {
     context.Add<StartupFlags>(flags);
     RegisterGameComponents(context.Use<engine::ComponentTypes>());
-    context.Use<engine::Scenes>().Open("Preloader");
+    context.Use<engine::Scenes>().Open(EntryPoint::PreloaderName);
 }
 
 void KeepLog(engine::Log& log, const std::string& dataFolder) {

@@ -1,9 +1,25 @@
 #include "game/app/window_wiring.hpp"
 
+#include "game/services/assets/asset_provider.hpp"
+#include "game/services/economy/currency_service.hpp"
+#include "game/services/levels/level_service.hpp"
+#include "game/services/setting_service.hpp"
+#include "game/widgets/fly_item_service.hpp"
+#include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
+#include "game/windows/levels/level_preview_mediator.hpp"
+#include "game/windows/levels/select_level_mediator.hpp"
+#include "game/windows/result/finish_level_mediator.hpp"
+#include "game/windows/settings/setting_mediator.hpp"
 
 namespace game {
 
-void WireWindows([[maybe_unused]] MediatorFactory& factory) {}
+void WireWindows(MediatorFactory& factory) {
+    factory.Inject(&CurrencyMediator::Construct);
+    factory.Inject(&SelectLevelMediator::Construct);
+    factory.Inject(&LevelPreviewMediator::Construct);
+    factory.Inject(&SettingMediator::Construct);
+    factory.Inject(&FinishLevelMediator::Construct);
+}
 
 }  // namespace game

@@ -1,9 +1,28 @@
 #include "game/windows/register_windows.hpp"
 
 #include "engine/scene/component_types.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/widgets/simple_button.hpp"
+#include "game/windows/currency/currency_mediator.hpp"
+#include "game/windows/levels/level_preview_mediator.hpp"
+#include "game/windows/levels/pvp_mediator.hpp"
+#include "game/windows/levels/select_level_mediator.hpp"
+#include "game/windows/result/finish_level_mediator.hpp"
+#include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/tabs/menu_tabs_mediator.hpp"
 
 namespace game {
 
-void RegisterWindowsComponents([[maybe_unused]] engine::ComponentTypes& types) {}
+void RegisterWindowsComponents(engine::ComponentTypes& types) {
+    types.Add<CurrencyMediator, CurrencyView>();
+    types.Add<MenuTabsMediator, ShrinkButton>();
+    types.Add<LevelPreviewMediator, LevelPreviewView, PvpMediator>();
+    types.Add<SelectLevelMediator, LocationView, LevelView, LevelButton>();
+    types.Add<SettingMediator, SettingPlank, SettingPlankSaver, ExitGamePlayPopUp>();
+    types.Add<FinishLevelMediator, EndLevelView, EndLevelPlankView>();
+}
 
 }  // namespace game

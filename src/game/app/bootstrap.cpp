@@ -1,0 +1,118 @@
+#include "game/app/bootstrap.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/exit_status.hpp"
+#include "engine/platform/haptics.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/app/game.hpp"
+#include "game/app/startup_flags.hpp"
+#include "game/app/window_wiring.hpp"
+#include "game/battle/cheat_service.hpp"
+#include "game/battle/debug_aspect.hpp"
+#include "game/battle/preview/dummy_game_play_service.hpp"
+#include "game/battle/spell_service.hpp"
+#include "game/data/static_data.hpp"
+#include "game/services/analytic_service.hpp"
+#include "game/services/assets/asset_provider.hpp"
+#include "game/services/audio/music_service.hpp"
+#include "game/services/audio/sound_service.hpp"
+#include "game/services/economy/currency_service.hpp"
+#include "game/services/economy/player_upgrade_service.hpp"
+#include "game/services/economy/purchase_service.hpp"
+#include "game/services/input/swipe_input_service.hpp"
+#include "game/services/input/touch_input_service.hpp"
+#include "game/services/levels/level_service.hpp"
+#include "game/services/notification_service.hpp"
+#include "game/services/screen/adaptive_screen_service.hpp"
+#include "game/services/screen/loading_curtain.hpp"
+#include "game/services/screen/shake_camera_service.hpp"
+#include "game/services/setting_service.hpp"
+#include "game/services/vibration_handler.hpp"
+#include "game/toolkit/messenger.hpp"
+#include "game/widgets/fly_item_service.hpp"
+#include "game/widgets/ui_roots.hpp"
+#include "game/windows/framework/mediator_factory.hpp"
+
+namespace game {
+namespace {
+
+constexpr int TargetFrameRate = 144;
+
+}  // namespace
+
+void Bootstrap::Start() {
+    Spawn(StartUp());
+}
+
+engine::Task<> Bootstrap::StartUp() {
+    while (!Use<engine::Attribution>().IsInitialized()) co_await engine::NextFrame();
+
+    Use<engine::Clock>().SetTargetFrameRate(TargetFrameRate);
+    Use<engine::Scenes>().KeepAcrossLoads(GetObject());
+    _loadingCurtain->Show();
+    ApplyCommandLine();
+    try {
+        co_await RegisterServices();
+        co_await engine::NextFrame();
+        co_await _game->Initialize(_serviceLocator, _autoAttack);
+    } catch (const std::exception& error) {
+        Use<engine::ExitStatus>().Fail(error.what());
+        _loadingCurtain->ShowFailure(error.what());
+    }
+}
+
+void Bootstrap::ApplyCommandLine() {
+    const auto& flags = GetContext().Shared<StartupFlags>();
+    _wildMagick = flags.WildMagick.value_or(_wildMagick);
+    _autoAttack = flags.AutoAttack.value_or(_autoAttack);
+    _doNotShowCheat = flags.DoNotShowCheat.value_or(_doNotShowCheat);
+    _doNotShowTutorial = flags.DoNotShowTutorial.value_or(_doNotShowTutorial);
+    _autoConstructSpell = flags.AutoConstructSpell.value_or(_autoConstructSpell);
+}
+
+engine::Task<> Bootstrap::RegisterServices() {
+    engine::Context& context = GetContext();
+    ServiceLocator& services = _serviceLocator;
+
+    auto& staticData = services.Make<StaticData>();
+    staticData.Initialize(Use<engine::Resources>());
+    services.Reg(*_loadingCurtain);
+    auto& messenger = services.Make<Messenger>();
+    auto& save = services.Make<PersistentData>(Use<engine::Preferences>());
+    save.Initialize();
+    services.Make<AnalyticService>(messenger, save, Use<engine::Analytics>());
+
+    auto& assets = services.Make<AssetProvider>(context);
+    assets.Initialize(_prefabHub, _soundsHub);
+    auto& sound = services.Reg(*_soundService);
+    auto& music = services.Reg(*_musicService);
+    auto& currency = services.Make<CurrencyService>(save, sound, assets, Use<engine::Screen>());
+    auto& levels = services.Make<LevelService>(save, staticData, assets, Use<engine::Scenes>());
+
+    auto& windows = services.Make<MediatorFactory>(context, assets, services, _autoConstructSpell);
+    WireWindows(windows);
+    co_await windows.CreateUIRoot();
+
+    services.Reg(*_shakeCameraService);
+    auto& vibration = services.Make<VibrationHandler>(Use<engine::Haptics>());
+    auto& purchases = services.Make<PurchaseService>(save, currency, staticData, Use<engine::Random>());
+    services.Make<PlayerUpgradeService>(save, currency, staticData);
+    services.Make<NotificationService>(save);
+    auto& screen = services.Reg(*_adaptiveScreenService);
+    screen.Construct(messenger);
+    services.Make<SpellService>(context, staticData, messenger, purchases, screen, _wildMagick);
+    services.Reg(*_touchInputService);
+    services.Reg(*_swipeInputService).Initialize(*_touchInputService);
+    services.Make<FlyItemService>().Initialize(assets, services.Get<UiOverlayRoot>());
+
+    services.Make<DebugAspect>();
+    services.Make<DummyGamePlayService>(context, levels, services, messenger);
+    services.Make<SettingService>(save, music, messenger, vibration, context);
+    services.Make<CheatService>(_doNotShowCheat);
+}
+
+}  // namespace game

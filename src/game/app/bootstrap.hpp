@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/resources.hpp"
+#include "game/toolkit/service_locator.hpp"
+
+namespace game {
+
+class AdaptiveScreenService;
+class Game;
+class LoadingCurtain;
+class MusicService;
+class PrefabHub;
+class ShakeCameraService;
+class SoundService;
+class SoundsHub;
+class SwipeInputService;
+class TouchInputService;
+
+// The start-up object. Behind the curtain it loads the data and the save, makes every service in
+// the order in which they need each other, and hands over to the Game. If any of that fails, the
+// curtain stays up and says why. It owns the services until the process ends.
+class Bootstrap : public engine::Component {
+public:
+    ServiceLocator& Services() { return _serviceLocator; }
+
+private:
+    void Start() override;
+    engine::Task<> StartUp();
+    void ApplyCommandLine();
+    engine::Task<> RegisterServices();
+
+    engine::Ref<Game> _game;
+    engine::Asset<PrefabHub> _prefabHub;
+    engine::Asset<SoundsHub> _soundsHub;
+    engine::Ref<SoundService> _soundService;
+    engine::Ref<MusicService> _musicService;
+    engine::Ref<LoadingCurtain> _loadingCurtain;
+    engine::Ref<TouchInputService> _touchInputService;
+    engine::Ref<SwipeInputService> _swipeInputService;
+    engine::Ref<ShakeCameraService> _shakeCameraService;
+    engine::Ref<AdaptiveScreenService> _adaptiveScreenService;
+
+    bool _wildMagick = false;
+    bool _autoAttack = false;
+    bool _doNotShowCheat = false;
+    bool _doNotShowTutorial = false;
+    bool _autoConstructSpell = false;
+
+    ServiceLocator _serviceLocator;
+
+    ENGINE_FIELDS(Bootstrap, engine::Component, _game, _prefabHub, _soundsHub, _soundService, _musicService,
+                  _loadingCurtain, _touchInputService, _swipeInputService, _shakeCameraService, _adaptiveScreenService,
+                  _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial, _autoConstructSpell);
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/widgets/notification_ui.hpp"
+#include "game/windows/framework/mediator.hpp"
+
+namespace game {
+
+// The versus tab, which has only a notice to show.
+class PvpMediator : public TabMediator, public INotificationUser {
+    ENGINE_FIELDS(PvpMediator, TabMediator);
+};
+
+}  // namespace game
