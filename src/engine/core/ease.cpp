@@ -20,6 +20,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InCubic: return glm::cubicEaseIn(t);
         case Ease::OutCubic: return glm::cubicEaseOut(t);
         case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+        case Ease::OutQuint: return glm::quinticEaseOut(t);
         case Ease::InCirc: return glm::circularEaseIn(t);
         case Ease::OutCirc: return glm::circularEaseOut(t);
         case Ease::InOutCirc: return glm::circularEaseInOut(t);
