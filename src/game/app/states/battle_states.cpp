@@ -32,7 +32,6 @@ Task<> BattleState::Enter() {
     const engine::Ref<Level> level = co_await levels.GetCurrentLevel();
     _playedLocation = levels.CurrentLocation();
     messenger.Sub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
-    _world = BattleWorld::CreateBattle(_context, _services, *level, nullptr, _autoAttack);
 
     co_await _mediatorFactory.Get<FinishLevelMediator>(DoOnGet::Hide);
     _currencyMediator->EnterBattle();
@@ -45,7 +44,6 @@ Task<> BattleState::Enter() {
 }
 
 void BattleState::Tick() {
-    if (_isActive) _world->Run();
 }
 
 void BattleState::ReactOnLevelComplete(const game::EndLevelMessage& message) {
@@ -62,7 +60,6 @@ void BattleState::OnExit() {
                                       .LevelResult = _endLevelMessage.Win});
     messenger.Unsub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
     _isActive = false;
-    _world.reset();
 }
 
 Task<> EndBattleState::Enter() {
