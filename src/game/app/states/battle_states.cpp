@@ -43,8 +43,7 @@ Task<> BattleState::Enter() {
                                       .LocationNumber = int(_playedLocation) + 1});
 }
 
-void BattleState::Tick() {
-}
+void BattleState::Tick() {}
 
 void BattleState::ReactOnLevelComplete(const game::EndLevelMessage& message) {
     _endLevelMessage = message;
