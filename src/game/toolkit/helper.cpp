@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/pointer_dispatcher.hpp"
 #include "game/toolkit/qel_extensions.hpp"
 
 namespace game::Helper {
@@ -58,6 +61,24 @@ float GeometricProgression(float start, float coeff, int degree) {
 
 float NiceGeometricProgression(float start, float coeff, int degree, float shift) {
     return GeometricProgression(start, coeff, degree) + shift - start;
+}
+
+engine::Camera& Camera(engine::Context& context) {
+    return *engine::Ref<engine::Camera>(engine::Camera::Main(context));
+}
+
+Vec3 CalculateWorldPosition(engine::Context& context, Vec3 position) {
+    const engine::Object& camera = Camera(context).GetObject();
+    const Vec3 forward = camera.Rotation() * Vec3(0, 0, 1);
+    const Vec3 way = position - camera.Position();
+    const float depth = glm::dot(forward, way);
+    return !engine::IsZero(way) && depth > 0 ? position : position - forward * depth * 1.01f;
+}
+
+bool IsPointerOverUI(engine::Context& context) {
+    std::vector<engine::Ref<engine::Object>> hits;
+    context.Use<engine::PointerDispatcher>().RaycastAll(context.Use<engine::Input>().PointerPosition(), hits);
+    return !hits.empty();
 }
 
 void SetSize(engine::Object& rect, engine::Vec2 size) {
