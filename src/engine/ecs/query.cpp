@@ -44,6 +44,12 @@ Entity Query::First() const {
     return *first;
 }
 
+std::vector<Entity> Query::ToVector() const {
+    std::vector<Entity> entities;
+    for (const Entity entity : *this) entities.push_back(entity);
+    return entities;
+}
+
 const Entity* Query::FindFirst() const {
     for (const Entity& entity : Candidates()) {
         if (Matches(entity)) return &entity;

@@ -42,6 +42,7 @@ public:
     size_t Count() const;
     // There must be one.
     Entity First() const;
+    std::vector<Entity> ToVector() const;
 
 private:
     const std::vector<Entity>& Candidates() const { return _includes.front()->Entities(); }

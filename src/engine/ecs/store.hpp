@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ecs/world.hpp"
@@ -34,6 +35,13 @@ public:
     }
     T* Find(Entity entity) const { return Has(entity) ? &RecordOf(entity) : nullptr; }
     T& GetOrAdd(Entity entity) { return Has(entity) ? RecordOf(entity) : Add(entity); }
+    // Removes the record and hands it over, if there is one.
+    std::optional<T> Take(Entity entity) {
+        if (!Has(entity)) return std::nullopt;
+        std::optional<T> record = std::move(RecordOf(entity));
+        Del(entity);
+        return record;
+    }
 
 private:
     static constexpr size_t PageSize = 32;

@@ -25,12 +25,13 @@ public:
     ~BattleWorld();
 
     // Runs every system once; call it once a frame. A failure ends the run and reaches the caller.
-    void Run() { _systems.Run(); }
+    void Run();
     GameAspect& Aspect() const { return *_aspect; }
 
 private:
     BattleWorld(engine::Context& context, ServiceLocator& locator, Level& level);
 
+    engine::Ref<Level> _level;
     std::unique_ptr<GameAspect> _aspect;
     engine::SystemList _systems;
 };

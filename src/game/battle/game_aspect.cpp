@@ -24,16 +24,16 @@ void GameAspect::ClearRoom() {
     RoomClearTriggers.GetOrAdd(RoomsEntity());
 }
 
-void GameAspect::DealDamage(const game::InteractionTransfer& transfer, float damage) {
-    const Entity delivery = NewEntityWith(InteractionTransfer, transfer);
-    MakeDamage.Add(delivery).Damage = damage;
-    InteractionTriggers.Add(delivery);
+void GameAspect::DealDamage(const game::InteractionTransfer& route, float damage) {
+    const Entity transfer = NewTransfer(route);
+    MakeDamage.Add(transfer).Damage = damage;
+    InteractionTriggers.Add(transfer);
 }
 
-void GameAspect::DealHeal(const game::InteractionTransfer& transfer, const game::MakeHeal& heal) {
-    const Entity delivery = NewEntityWith(InteractionTransfer, transfer);
-    MakeHeal.Add(delivery, heal);
-    InteractionTriggers.Add(delivery);
+void GameAspect::DealHeal(const game::InteractionTransfer& route, const game::MakeHeal& heal) {
+    const Entity transfer = NewTransfer(route);
+    MakeHeal.Add(transfer, heal);
+    InteractionTriggers.Add(transfer);
 }
 
 void GameAspect::CastPlayerSpell(SpellMessage cast, int level) {

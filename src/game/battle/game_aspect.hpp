@@ -46,9 +46,10 @@ public:
     // Ends the current room.
     void ClearRoom();
 
+    Entity NewTransfer(const game::InteractionTransfer& route) { return NewEntityWith(InteractionTransfer, route); }
     // Each makes a transfer that has arrived already.
-    void DealDamage(const game::InteractionTransfer& transfer, float damage);
-    void DealHeal(const game::InteractionTransfer& transfer, const game::MakeHeal& heal);
+    void DealDamage(const game::InteractionTransfer& route, float damage);
+    void DealHeal(const game::InteractionTransfer& route, const game::MakeHeal& heal);
 
     // Each makes a Spell, which the next casting resolves.
     void CastPlayerSpell(SpellMessage cast, int level);

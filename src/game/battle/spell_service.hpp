@@ -71,7 +71,7 @@ public:
     void AddMana(ElementType rune);
     // Casts the first owned spell with this recipe, and flies the slots' icons to the mage. Without such a
     // spell it casts wild magic, or else refunds a little mana in the next frame.
-    void ConstructSpell(const std::vector<ElementType>& spellRunes, const RuneSlots& elementView);
+    void ConstructSpell(std::vector<ElementType> spellRunes, const RuneSlots& elementView);
 
     engine::Event<const SpellMessage&> OnCastSpell;
     engine::Event<const Mana&> OnChangeManaCost;
