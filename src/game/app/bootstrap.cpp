@@ -91,7 +91,7 @@ engine::Task<> Bootstrap::RegisterServices() {
     auto& sound = services.Reg(*_soundService);
     auto& music = services.Reg(*_musicService);
     auto& currency = services.Make<CurrencyService>(save, sound, assets, Use<engine::Screen>());
-    services.Make<LevelService>(save, staticData, assets, Use<engine::Scenes>());
+    auto& levels = services.Make<LevelService>(save, staticData, assets, Use<engine::Scenes>());
 
     auto& windows = services.Make<MediatorFactory>(context, assets, services, _autoConstructSpell);
     WireWindows(windows);
@@ -99,16 +99,18 @@ engine::Task<> Bootstrap::RegisterServices() {
 
     services.Reg(*_shakeCameraService);
     auto& vibration = services.Make<VibrationHandler>(Use<engine::Haptics>());
-    services.Make<PurchaseService>(save, currency, staticData, Use<engine::Random>());
+    auto& purchases = services.Make<PurchaseService>(save, currency, staticData, Use<engine::Random>());
     services.Make<PlayerUpgradeService>(save, currency, staticData);
     services.Make<NotificationService>(save);
     auto& screen = services.Reg(*_adaptiveScreenService);
     screen.Construct(messenger);
+    services.Make<SpellService>(context, staticData, messenger, purchases, screen, _wildMagick);
     services.Reg(*_touchInputService);
     services.Reg(*_swipeInputService).Initialize(*_touchInputService);
     services.Make<FlyItemService>().Initialize(assets, services.Get<UiOverlayRoot>());
 
     services.Make<DebugAspect>();
+    services.Make<DummyGamePlayService>(context, levels, services, messenger);
     services.Make<SettingService>(save, music, messenger, vibration, context);
     services.Make<CheatService>(_doNotShowCheat);
 }

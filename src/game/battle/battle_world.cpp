@@ -55,13 +55,14 @@ BattleWorld::~BattleWorld() {
 // for after it a run later. A cast is released, aimed and launched in one run, and whatever arrives in a
 // run is applied and shown in it.
 std::unique_ptr<BattleWorld> BattleWorld::CreateBattle(engine::Context& context, ServiceLocator& locator, Level& level,
-                                                       IBoonTutorial& tutorial, bool autoAttack) {
+                                                       engine::Ref<IBoonTutorial> tutorial, bool autoAttack) {
     std::unique_ptr<BattleWorld> world(new BattleWorld(context, locator, level));
     auto& spells = locator.Get<SpellService>();
     auto& cheats = locator.Get<CheatService>();
     auto& touchInput = locator.Get<TouchInputService>();
     HandOver<SpellService, DebugAspect, AdaptiveScreenService>(locator, world->_systems);
-    world->_systems.AddServices(tutorial)
+    world->_tutorial = std::move(tutorial);
+    world->_systems.AddServices(world->_tutorial)
         .Add<InitPlayerSystem>(/*isDummy=*/false, autoAttack)
         .AddInitHook(spells)
         .AddInitHook(cheats)

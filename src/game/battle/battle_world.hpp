@@ -16,8 +16,9 @@ class ServiceLocator;
 class BattleWorld {
 public:
     // The current level of LevelService, played in the battle scene. The mage stands there on return.
+    // Without a tutorial, the boon rooms make their ordinary offers.
     static std::unique_ptr<BattleWorld> CreateBattle(engine::Context& context, ServiceLocator& locator, Level& level,
-                                                     IBoonTutorial& tutorial, bool autoAttack);
+                                                     engine::Ref<IBoonTutorial> tutorial, bool autoAttack);
     // A practice mage and a target that never dies, in the preview scene.
     static std::unique_ptr<BattleWorld> CreatePreview(engine::Context& context, ServiceLocator& locator, Level& level);
 
@@ -32,6 +33,7 @@ private:
     BattleWorld(engine::Context& context, ServiceLocator& locator, Level& level);
 
     engine::Ref<Level> _level;
+    engine::Ref<IBoonTutorial> _tutorial;
     std::unique_ptr<GameAspect> _aspect;
     engine::SystemList _systems;
 };

@@ -32,6 +32,7 @@ Task<> BattleState::Enter() {
     const engine::Ref<Level> level = co_await levels.GetCurrentLevel();
     _playedLocation = levels.CurrentLocation();
     messenger.Sub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
+    _world = BattleWorld::CreateBattle(_context, _services, *level, nullptr, _autoAttack);
 
     co_await _mediatorFactory.Get<FinishLevelMediator>(DoOnGet::Hide);
     _currencyMediator->EnterBattle();
@@ -43,7 +44,9 @@ Task<> BattleState::Enter() {
                                       .LocationNumber = int(_playedLocation) + 1});
 }
 
-void BattleState::Tick() {}
+void BattleState::Tick() {
+    if (_isActive) _world->Run();
+}
 
 void BattleState::ReactOnLevelComplete(const game::EndLevelMessage& message) {
     _endLevelMessage = message;
@@ -59,6 +62,7 @@ void BattleState::OnExit() {
                                       .LevelResult = _endLevelMessage.Win});
     messenger.Unsub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
     _isActive = false;
+    _world.reset();
 }
 
 Task<> EndBattleState::Enter() {

@@ -22,7 +22,7 @@ public:
     void OnExit() override;
 
     // Null until the battle runs.
-    BattleWorld* World() const { return nullptr; }
+    BattleWorld* World() const { return _isActive ? _world.get() : nullptr; }
     // How the battle ended, once it is complete.
     const game::EndLevelMessage& EndLevelMessage() const { return _endLevelMessage; }
 
@@ -33,6 +33,7 @@ private:
     engine::Ref<CurrencyMediator> _currencyMediator;
     bool _autoAttack;
 
+    std::unique_ptr<BattleWorld> _world;
     // Noted at the start, since a win selects the next location.
     LocationId _playedLocation{};
     bool _isActive = false;

@@ -68,7 +68,7 @@ std::vector<BoonWithPayload> BoonRoomSystem::SpellOffer(SpellId spell) const {
 
 std::vector<BoonWithPayload> BoonRoomSystem::OrdinaryOffers() {
     const SpellDTO* upgradable = DrawUpgradableSpell();
-    const auto names = _tutorial.GetSelectedBoons();
+    const auto names = _tutorial ? _tutorial->GetSelectedBoons() : std::nullopt;
     std::vector<BoonWithPayload> offers;
     for (const CombineBoonDTO& boon : names ? NamedBoons(*names) : DrawBoons(upgradable != nullptr)) {
         offers.push_back({.Boon = boon, .Spell = UpgradesSpell(boon) ? upgradable : nullptr, .Runes = DrawRunes(boon)});
@@ -87,7 +87,7 @@ std::vector<CombineBoonDTO> BoonRoomSystem::DrawBoons(bool canUpgrade) {
     std::vector<ExtendedBoonDTO> candidates;
     for (const CombineBoonDTO& boon : _staticData.GameDTO().BoonRoomDto.CombineBoons) {
         const bool isUsedUp = boon.MaxDropCount >= 0 && chosen.GetCount(boon.BoonValues) >= boon.MaxDropCount;
-        if (!isUsedUp) candidates.emplace_back(boon, _tutorial.IsTutorialRewards());
+        if (!isUsedUp) candidates.emplace_back(boon, _tutorial && _tutorial->IsTutorialRewards());
     }
     const auto upgrade = std::ranges::find_if(candidates, UpgradesSpell);
     if (!canUpgrade && upgrade != candidates.end()) candidates.erase(upgrade);

@@ -43,7 +43,7 @@ private:
     const PurchaseService& _purchaseService = Inject();
     SoundService& _soundService = Inject();
     const AssetProvider& _assetProvider = Inject();
-    IBoonTutorial& _tutorial = Inject();
+    const engine::Ref<IBoonTutorial>& _tutorial = Inject();
     engine::Random& _random = Inject();
 };
 

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/files.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/app/states/battle_states.hpp"
+#include "game/services/levels/level_service.hpp"
+#include "game/toolkit/messenger.hpp"
+#include "playtest/test_game.hpp"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class States : public testing::Test {
+protected:
+    void Play() {
+        Game.Tap("Play");
+        Game.RunTo<BattleState>();
+    }
+
+    void Leave() {
+        for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) Game.Click(control);
+        Game.RunTo<EndBattleState>();
+    }
+
+    void End() {
+        Game.Tap("End");
+        Game.RunTo<MenuState>();
+    }
+
+    std::string Analytics() const { return engine::ReadFile(Game.DataFolder() + "/analytics.jsonl"); }
+
+    test::MenuGame Game;
+    LevelService& Levels = Game.Service<LevelService>();
+};
+
+TEST_F(States, LeavingABattleAsksFirstAndCountsAsALoss) {
+    Play();
+    EXPECT_FALSE(Game.FindControl("BattleTab"));
+
+    for (const char* control : {"OpenSettings", "InBattle/Leave", "Stay"}) Game.Click(control);
+    EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 0);
+    Game.Click("Continue");
+    EXPECT_TRUE(Game.State<BattleState>());
+
+    Leave();
+    EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
+    EXPECT_TRUE(Game.Shows("Defeat"));
+    EXPECT_THAT(Analytics(), HasSubstr(R"("level_result":false)"));
+
+    End();
+    EXPECT_FALSE(Game.Shows("Defeat"));
+    EXPECT_TRUE(Game.FindControl("ShopTab"));
+}
+
+TEST_F(States, AWinIsReportedForTheLocationPlayedThoughTheNextIsSelected) {
+    Play();
+    const std::string name = Levels.LocationName(LocationId::First);
+    Levels.UnlockDebugNextLocation();
+    Game.Service<Messenger>().Pub(EndLevelMessage{.LocationName = name, .Win = true, .CurrentLevelIndex = 15});
+    Game.RunTo<EndBattleState>();
+    EXPECT_TRUE(Game.Shows("Victory!"));
+
+    const std::string named = R"("level_name":")" + name + '"';
+    EXPECT_THAT(Analytics(), HasSubstr(R"("level_start","params":{"level_number":1,)" + named));
+    EXPECT_THAT(Analytics(), HasSubstr(R"("level_finish","params":{"level_number":0,)" + named +
+                                       R"(,"room_number":15,"level_result":true)"));
+    End();
+    EXPECT_TRUE(Game.Shows(Levels.LocationName(LocationId::Second)));
+}
+
+TEST_F(States, BattleAfterBattleLeavesNothingBehind) {
+    const auto playRound = [&] {
+        Play();
+        Leave();
+        End();
+        return std::pair(Game.Use<engine::Scenes>().ObjectCount(), Game.Service<Messenger>().CallbacksCount());
+    };
+    int advances = 0;
+    Levels.OnSelectNextLevel.Add(&Levels, [&] { ++advances; });
+
+    const auto afterFirst = playRound();
+    playRound();
+    EXPECT_EQ(playRound(), afterFirst);
+    EXPECT_EQ(advances, 3);
+}
+
+TEST_F(States, TheGameCanBeClosedInAnyFrameOfABattlesStart) {
+    for (const int frames : {10, 12, 14, 16, 200}) {
+        Game.Tap("Play");
+        Game.Step(frames);
+        Game.Restart();
+        Game.RunTo<MenuState>();
+    }
+}
+
+}  // namespace
+}  // namespace game
