@@ -165,8 +165,9 @@ TEST(ResultWindow, ListsTheCoinsAndThenEachRecipe) {
     const SpellDTO basicAttack{};
 
     window.OpenWinView({"Glade", true, {fireBall, fireBall}, 35, 17, 18});
-    EXPECT_THAT(TextsIn(game, "FinishLevel"), ElementsAre("Victory!", "Glade", "Current Room: 17",
-                                                          "Max Progress Rooms: 18", "x35", "x1", "x1", "End"));
+    EXPECT_THAT(TextsIn(game, "FinishLevel"),
+                ElementsAre("Victory!", "Glade", "Current Room: 17", "Max Progress Rooms: 18", "Rewards", "x35", "x1",
+                            "x1", "End"));
 
     window.OpenWinView({.SpellDto = {&basicAttack}});
     game.Step();
