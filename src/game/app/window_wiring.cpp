@@ -1,9 +1,16 @@
 #include "game/app/window_wiring.hpp"
 
+#include "game/battle/preview/dummy_game_play_service.hpp"
+#include "game/data/static_data.hpp"
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/economy/currency_service.hpp"
+#include "game/services/economy/player_upgrade_service.hpp"
+#include "game/services/economy/purchase_service.hpp"
 #include "game/services/levels/level_service.hpp"
+#include "game/services/notification_service.hpp"
+#include "game/services/screen/adaptive_screen_service.hpp"
 #include "game/services/setting_service.hpp"
+#include "game/toolkit/messenger.hpp"
 #include "game/widgets/fly_item_service.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
@@ -11,6 +18,8 @@
 #include "game/windows/levels/select_level_mediator.hpp"
 #include "game/windows/result/finish_level_mediator.hpp"
 #include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/spells/spell_upgrade_mediator.hpp"
+#include "game/windows/stats/player_upgrade_mediator.hpp"
 
 namespace game {
 
@@ -18,6 +27,8 @@ void WireWindows(MediatorFactory& factory) {
     factory.Inject(&CurrencyMediator::Construct);
     factory.Inject(&SelectLevelMediator::Construct);
     factory.Inject(&LevelPreviewMediator::Construct);
+    factory.Inject(&SpellUpgradeMediator::Construct);
+    factory.Inject(&PlayerUpgradeMediator::Construct);
     factory.Inject(&SettingMediator::Construct);
     factory.Inject(&FinishLevelMediator::Construct);
 }

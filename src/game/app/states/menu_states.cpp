@@ -7,6 +7,8 @@
 #include "game/windows/levels/level_preview_mediator.hpp"
 #include "game/windows/levels/pvp_mediator.hpp"
 #include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/spells/spell_upgrade_mediator.hpp"
+#include "game/windows/stats/player_upgrade_mediator.hpp"
 #include "game/windows/tabs/menu_tabs_mediator.hpp"
 
 namespace game {
@@ -23,7 +25,10 @@ Task<MenuWindows> PrepareMenu(ServiceLocator& services) {
     auto& factory = services.Get<MediatorFactory>();
     MenuWindows menu;
     menu.Tabs = co_await factory.Get<MenuTabsMediator>(DoOnGet::Hide);
+    menu.Spells = co_await factory.Get<SpellUpgradeMediator>(DoOnGet::Hide);
+    menu.NotificationUsers.push_back(menu.Spells);
     menu.LevelPreview = co_await factory.Get<LevelPreviewMediator>(DoOnGet::Hide);
+    menu.NotificationUsers.push_back(co_await factory.Get<PlayerUpgradeMediator>(DoOnGet::Hide));
     menu.NotificationUsers.push_back(co_await factory.Get<PvpMediator>(DoOnGet::Hide));
     menu.Settings = co_await factory.Get<SettingMediator>(DoOnGet::Hide);
     co_return menu;
@@ -44,6 +49,8 @@ Task<> MenuState::Enter() {
     for (const auto& page : _windows.NotificationUsers) {
         page->OnUpdateNotification.Add(this, &MenuState::UpdateNotificationShrinkButton);
     }
+    // A spell that was won in battle was announced while nobody listened.
+    _windows.Spells->CheckFromNewSpellOnStart();
 
     _services.Get<LoadingCurtain>().Hide();
     _currencyMediator->ExitBattle();
@@ -63,6 +70,8 @@ void MenuState::ClickShrinkButton(WindowType type) {
 Task<> MenuState::ShowPage(WindowType type) {
     switch (type) {
         case WindowType::SelectLevel: co_await _mediatorFactory.Show<LevelPreviewMediator>(); break;
+        case WindowType::SpellUpgrade: co_await _mediatorFactory.Show<SpellUpgradeMediator>(); break;
+        case WindowType::PlayerUpgrade: co_await _mediatorFactory.Show<PlayerUpgradeMediator>(); break;
         case WindowType::PvpGame: co_await _mediatorFactory.Show<PvpMediator>(); break;
         default: break;
     }

@@ -12,10 +12,12 @@ class INotificationUser;
 class LevelPreviewMediator;
 class MenuTabsMediator;
 class SettingMediator;
+class SpellUpgradeMediator;
 
 // The windows of the menu that its state talks to.
 struct MenuWindows {
     engine::Ref<MenuTabsMediator> Tabs;
+    engine::Ref<SpellUpgradeMediator> Spells;
     engine::Ref<LevelPreviewMediator> LevelPreview;
     engine::Ref<SettingMediator> Settings;
     // The pages that can ask for a badge on their tab.

@@ -31,6 +31,8 @@ public:
     // Always opens on the top of the list.
     void Show() override;
     void Hide() override;
+    // Tells the tab whether any spell is new.
+    void CheckFromNewSpellOnStart();
 
     // For the tutorial.
     void LockedScroll();
@@ -47,7 +49,6 @@ private:
     void SetFavoriteSpell(SpellId id);
     void VisualCastSpell(const SpellDTO& spell);
     void AddNewSpell(const SpellDTO& spell);
-    void CheckFromNewSpellOnStart();
 
     engine::Ref<engine::ScrollView> _scrollRect;
     engine::Ref<SpellInfoView> _spellInfoView;
