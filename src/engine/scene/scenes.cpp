@@ -51,10 +51,12 @@ Task<> Scenes::LoadAdditive(std::string name) {
 }
 
 Task<> Scenes::Unload(std::string name) {
+    const Ref<Object> scene = FindScene(name);
+    if (!scene || scene == _loaded.front()) throw std::logic_error("There is no added scene " + name + " to unload");
     co_await NextFrame();
-    Object* scene = FindScene(name);
-    if (!scene || scene == &ActiveScene()) throw std::logic_error("There is no added scene " + name + " to unload");
-    std::erase(_loaded, Ref(*scene));
+    // A single load may have taken it meanwhile.
+    if (!scene) co_return;
+    std::erase(_loaded, scene);
     Bury(*scene);
 }
 

@@ -38,7 +38,7 @@ void DummyGamePlayService::Tick() {
 
 engine::Task<> DummyGamePlayService::Clear() {
     _world.reset();
-    co_await _levelService.UnloadDummyLevel();
+    if (_level) co_await _levelService.UnloadDummyLevel();
 }
 
 engine::Camera* DummyGamePlayService::GetDummyCamera() const {
