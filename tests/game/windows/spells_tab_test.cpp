@@ -213,7 +213,6 @@ TEST_F(SpellsTabTest, ThePreviewCastsAtOnceThenEveryTwoSecondsUntilItIsClosed) {
     int casts = 0;
     game.Service<Messenger>().Sub<SpellViewStruct>(this, [&casts](const SpellViewStruct&) { ++casts; });
     game.Click("SpellsTab");
-    const size_t objects = game.Use<engine::Scenes>().ObjectCount();
 
     TapRow(SpellId::FireBall);
     for (const int expected : {1, 2, 3}) {
@@ -227,8 +226,7 @@ TEST_F(SpellsTabTest, ThePreviewCastsAtOnceThenEveryTwoSecondsUntilItIsClosed) {
     game.Run(5);
     EXPECT_EQ(casts, castsBefore);
     EXPECT_TRUE(game.FindControl("FireBall/Star"));
-    constexpr size_t FigureLines = 5;
-    EXPECT_EQ(game.Use<engine::Scenes>().ObjectCount(), objects + FigureLines);
+    EXPECT_EQ(PreviewCount(), 0);
 }
 
 // At level 1 a spell has one action, whose figures follow from the balance data alone.
