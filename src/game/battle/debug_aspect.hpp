@@ -37,7 +37,7 @@ public:
     // The same, and from now on a battle room holds only this enemy.
     void SpawnEnemyById(EnemyId id, int posIndex, bool isPassive);
 
-    // Each makes the enemies of this kind attack now. The spell is selected for after their next reload.
+    // Each makes the enemies of this kind attack now. The spell follows the next reload that they start afresh.
     void SetEnemyCastSpell(EnemyId selectedEnemyId, SpellId spellToCast);
     void SetEnemyCastSimpleSpell(EnemyId selectedEnemyId);
 
