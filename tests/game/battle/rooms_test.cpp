@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/drawable.hpp"
 #include "game/battle/battle_fixture.hpp"
 #include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
@@ -59,29 +60,31 @@ TEST_F(Rooms, TheRoomAndTheDifficultyScaleAnEnemyWhichKeepsItsPlaceInTheList) {
               Get<LevelService>().GetLastSpawnedLevel()->EnemyPositions[1].Get());
 }
 
+// Whether tiles, listed from right to left, fill the widest view and overlap no more than their plain ends allow.
+bool IsSeamless(const std::vector<Level::Point>& row) {
+    const auto tile = [&](size_t index) { return row[index]->GetComponent<engine::SpriteRenderer>().Bounds(); };
+    for (size_t i = 1; i < row.size(); ++i) {
+        const float overlap = tile(i).Max.x - tile(i - 1).Min.x;
+        if (overlap < 0.01f || overlap > 0.35f) return false;
+    }
+    return tile(0).Max.x > 7.2f && tile(row.size() - 1).Min.x < -7.2f;
+}
+
 TEST_F(Rooms, EveryWalkTakesTwoToThreeSecondsAndKeepsEachLayerInOnePiece) {
     Start(std::vector(40, BattleRoom({})));
     const Level& level = *Get<LevelService>().GetLastSpawnedLevel();
-    const auto gapsOf = [](const std::vector<Level::Point>& row) {
-        return std::vector{row[0]->Position().x - row[1]->Position().x, row[1]->Position().x - row[2]->Position().x};
+    bool isSeamless = true;
+    const auto hasArrived = [&] {
+        std::vector<Level::Point> ground;
+        for (const auto& piece : level.LevelPieces) ground.push_back(piece->GetObject());
+        isSeamless &= IsSeamless(ground) && IsSeamless(level.BgOne) && IsSeamless(level.BgTwo);
+        return StateOf(Mage()) == StateType::Reload;
     };
-    const auto ground = [&] {
-        std::vector<Level::Point> row;
-        for (const auto& piece : level.LevelPieces) row.push_back(piece->GetObject());
-        return row;
-    };
-    const std::vector spacings{gapsOf(ground())[0], gapsOf(level.BgOne)[0], gapsOf(level.BgTwo)[0]};
 
     while (RoomIndex() < 39) {
         RunsUntil(Mage(), StateType::Move);
-        EXPECT_NEAR(float(RunsUntil(Mage(), StateType::Reload)) * Frame, 2.5f, 0.5f) << "to room " << RoomIndex();
-        size_t layer = 0;
-        for (const auto& row : {ground(), level.BgOne, level.BgTwo}) {
-            const float spacing = spacings[layer++];
-            for (const float gap : gapsOf(row))
-                EXPECT_THAT(gap, testing::AllOf(testing::Le(spacing + 0.01f), testing::Gt(spacing - 1)));
-            EXPECT_GT(row[0]->Position().x, 0) << "the layer has been left behind";
-        }
+        EXPECT_NEAR(float(RunsUntil(hasArrived)) * Frame, 2.5f, 0.5f) << "to room " << RoomIndex();
+        ASSERT_TRUE(isSeamless) << "to room " << RoomIndex();
     }
 }
 

@@ -84,6 +84,22 @@ TEST_F(ViewContentTest, EverySpellThatFliesHasItsOwnProjectileAndEveryNumberItsC
     }
 }
 
+TEST_F(ViewContentTest, TheBombsFuseLeavesTimeForItsBlast) {
+    const std::vector<ActionStat>& stats = Data.GameDTO().Spell(SpellId::BombSpell).Stats;
+    const auto fuse = std::ranges::find_if(stats, [](const ActionStat& stat) {
+        return stat.Action == ActionType::Bomb && stat.Type == StatType::Duration;
+    });
+    ASSERT_NE(fuse, stats.end());
+
+    const Ref<ProjectileBase> bomb = Make(Hub().GetProjectileView(SpellId::BombSpell));
+    bomb->PlayDestroy(0.35f, false);
+    Run(fuse->Value);
+    bomb->PlayBomb();
+    Run(0.25f);
+    ASSERT_TRUE(bomb);
+    EXPECT_TRUE(IsOn(*bomb, "Blast"));
+}
+
 TEST_F(ViewContentTest, TheBarsOfAnyThreeEnemiesStayApartAndInView) {
     Use<Scenes>().Open("BattleScene");
     const Level& level = *Use<Scenes>().FindComponent<Level>();
