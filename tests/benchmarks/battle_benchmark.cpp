@@ -1,17 +1,12 @@
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/allocations.hpp"
 #include "engine/scene/component_types.hpp"
 #include "game/app/start_game.hpp"
 #include "game/battle/spell_messages.hpp"
 #include "playtest/battle_rig.hpp"
 
 namespace {
-
-// The replaced operator new has nowhere else to count.
-thread_local size_t allocationCount = 0;
 
 using namespace game;
 
@@ -59,12 +54,12 @@ void BattleRun(benchmark::State& state) {
     };
 
     constexpr int RunsBetweenRewinds = 16;
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = test::AllocationCount();
     while (state.KeepRunningBatch(RunsBetweenRewinds)) {
         rewind();
         for (int run = 0; run < RunsBetweenRewinds; ++run) rig.World().Run();
     }
-    const auto allocations = double(allocationCount - allocationsBefore);
+    const auto allocations = double(test::AllocationCount() - allocationsBefore);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["flights"] = double(world.ProjectilesIt.Count());
     state.counters["numbers"] = double(world.DamageDisplayIt.Count());
@@ -72,17 +67,3 @@ void BattleRun(benchmark::State& state) {
 BENCHMARK(BattleRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}

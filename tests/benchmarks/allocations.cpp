@@ -1,0 +1,29 @@
+#include "benchmarks/allocations.hpp"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// The replaced operator new has nowhere else to count.
+thread_local size_t allocationCount = 0;
+
+}  // namespace
+
+size_t test::AllocationCount() {
+    return allocationCount;
+}
+
+void* operator new(size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
