@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+class BattleMediator;
+class GameAspect;
+}  // namespace game
+
+namespace test {
+
+class Playtest;
+
+// Plays the game as a careful person would. It may read all of the game's state, but it acts only by
+// tapping what a finger could reach, and never faster than its pace.
+//
+// Each screen has a step of its own, which makes at most one tap and tells whether it has dealt with
+// this turn. A derived player overrides the steps that it takes differently.
+class AutoPlayer {
+public:
+    // The pace is the time in seconds from one tap to the next.
+    explicit AutoPlayer(Playtest& game, float pace = 0.25f) : _game(game), _pace(pace) {}
+    virtual ~AutoPlayer() = default;
+
+    // One turn: taps one control or none, and lets the rest of the pace go by.
+    void Act();
+    // Takes turns until the condition holds; false if it does not within the time.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = 900);
+
+protected:
+    // Comes before every screen, for whatever may lie over any of them.
+    virtual bool ActOnOverlay() { return false; }
+    // Presses Play.
+    virtual bool ActInMenu();
+    // Takes the boon that helps most.
+    virtual bool ActOnBoons(const game::BattleMediator& screen, const game::GameAspect& battle);
+    // Enters the next rune of the best spell, or casts it.
+    virtual bool ActInFight(const game::BattleMediator& screen, const game::GameAspect& battle);
+    // Presses End.
+    virtual bool ActOnResult();
+
+    // Each taps the control if a finger can reach it now, and tells whether it did.
+    bool TryTap(std::string_view name);
+    bool TryTap(const engine::Object& control);
+
+    Playtest& _game;
+
+private:
+    bool ActInBattle();
+
+    float _pace;
+};
+
+}  // namespace test
