@@ -1,12 +1,11 @@
 #include "playtest/auto_player.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/clock.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/pointer_dispatcher.hpp"
-#include "game/app/states/battle_states.hpp"
-#include "game/battle/battle_world.hpp"
 #include "game/battle/game_aspect.hpp"
 #include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
@@ -29,6 +28,10 @@ void AutoPlayer::Act() {
     do {
         _game.Step();
     } while (clock.UnscaledTime() < end);
+}
+
+void AutoPlayer::Play(float seconds) {
+    std::ignore = PlayUntil([] { return false; }, seconds);
 }
 
 bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float seconds) {
@@ -59,7 +62,8 @@ bool AutoPlayer::ActInBattle() {
 bool AutoPlayer::ActOnBoons(const BattleMediator& screen, const GameAspect& battle) {
     const auto& cards = screen.GetObject().FindInChildren<BoonSelectorView>()->Planks();
     const Tactics tactics(battle, _game.Service<SpellService>(), _game.Service<StaticData>());
-    const auto best = std::ranges::max_element(cards, {}, [&](const auto& card) { return tactics.Rate(card->Choice()); });
+    const auto best =
+        std::ranges::max_element(cards, {}, [&](const auto& card) { return tactics.Rate(card->Choice()); });
     return best != cards.end() && TryTap((*best)->SelectBoonButton().GetObject());
 }
 

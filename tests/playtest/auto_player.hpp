@@ -29,6 +29,7 @@ public:
 
     // One turn: taps one control or none, and lets the rest of the pace go by.
     void Act();
+    void Play(float seconds);
     // Takes turns until the condition holds; false if it does not within the time.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = 900);
 

@@ -8,6 +8,8 @@
 
 #include "engine/platform/screen.hpp"
 #include "support/simulation.hpp"
+#include "playtest/auto_player.hpp"
+#include "playtest/playtest.hpp"
 
 namespace test {
 namespace {
@@ -60,6 +62,8 @@ void Execute(Simulation& game, const std::string& command, const std::string& ar
     } else if (command == "drag") {
         const std::vector<float> numbers = Expect(ParseNumbers(argument, 5), "X Y X Y SECONDS");
         game.Drag(place(numbers[0], numbers[1]), place(numbers[2], numbers[3]), numbers[4]);
+    } else if (command == "auto") {
+        AutoPlayer(dynamic_cast<Playtest&>(game)).Play(Expect(ParseNumbers(argument, 1), "SECONDS")[0]);
     } else if (command == "key") {
         game.Press(Expect(ParseKey(argument), "a key's name"));
     } else if (command == "type") {

@@ -11,6 +11,7 @@ inline constexpr const char* DriveCommands = R"(  wait SECONDS
   tap X Y
   tap NAME                an object's name, a path such as ShopMediator/Buy, or a label
   drag X Y X Y SECONDS
+  auto SECONDS            the automatic player takes over
   key NAME                A to Z, Space, Return, Escape, Backspace, Left ...
   type TEXT
   shot FILE.png

@@ -4,6 +4,8 @@
 #include "game/app/bootstrap.hpp"
 #include "game/app/game.hpp"
 #include "game/app/start_game.hpp"
+#include "game/app/states/battle_states.hpp"
+#include "game/battle/battle_world.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 
 namespace test {
@@ -27,6 +29,11 @@ Playtest::Playtest(const game::Options& options) : Simulation(SettingsFor(option
 void Playtest::Restart() {
     Simulation::Restart();
     game::StartGame(Engine(), _flags);
+}
+
+game::GameAspect* Playtest::Battle() const {
+    const auto* state = State<game::BattleState>();
+    return state && state->World() ? &state->World()->Aspect() : nullptr;
 }
 
 game::ServiceLocator& Playtest::Services() const {

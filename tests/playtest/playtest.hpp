@@ -5,6 +5,10 @@
 #include "game/windows/framework/mediator_factory.hpp"
 #include "support/simulation.hpp"
 
+namespace game {
+class GameAspect;
+}
+
 namespace test {
 
 // The real game on the headless host, from its first scene on. Unless the options say otherwise it
@@ -35,6 +39,8 @@ public:
     void RunTo(float seconds = 10) {
         RunTo([this] { return State<T>() != nullptr; }, engine::TypeName<T>(), seconds);
     }
+    // The world of the running battle, or null.
+    game::GameAspect* Battle() const;
 
 private:
     game::ServiceLocator& Services() const;

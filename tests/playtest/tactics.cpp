@@ -198,7 +198,9 @@ float Tactics::ShareUsing(ElementType rune) const {
     const auto& owned = _spells.AvailableSpellsMap();
     // Wild magic is the same with any rune.
     if (owned.empty()) return 0.25f;
-    const auto usesRune = [rune](const auto& spell) { return std::ranges::count(spell.first->ElementsRecipe, rune) > 0; };
+    const auto usesRune = [rune](const auto& spell) {
+        return std::ranges::count(spell.first->ElementsRecipe, rune) > 0;
+    };
     return float(std::ranges::count_if(owned, usesRune)) / float(owned.size());
 }
 

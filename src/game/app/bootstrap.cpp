@@ -35,6 +35,7 @@
 #include "game/toolkit/messenger.hpp"
 #include "game/widgets/fly_item_service.hpp"
 #include "game/widgets/ui_roots.hpp"
+#include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
 namespace game {
@@ -109,6 +110,7 @@ engine::Task<> Bootstrap::RegisterServices() {
     services.Reg(*_swipeInputService).Initialize(*_touchInputService);
     services.Make<FlyItemService>().Initialize(assets, services.Get<UiOverlayRoot>());
 
+    services.Reg(*_selectRhombusDebugService).SetVisible(!_doNotShowCheat);
     services.Make<DebugAspect>();
     services.Make<DummyGamePlayService>(context, levels, services, messenger);
     services.Make<SettingService>(save, music, messenger, vibration, context);

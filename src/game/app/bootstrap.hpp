@@ -11,6 +11,7 @@ class Game;
 class LoadingCurtain;
 class MusicService;
 class PrefabHub;
+class SelectRhombusDebugService;
 class ShakeCameraService;
 class SoundService;
 class SoundsHub;
@@ -40,6 +41,7 @@ private:
     engine::Ref<SwipeInputService> _swipeInputService;
     engine::Ref<ShakeCameraService> _shakeCameraService;
     engine::Ref<AdaptiveScreenService> _adaptiveScreenService;
+    engine::Ref<SelectRhombusDebugService> _selectRhombusDebugService;
 
     bool _wildMagick = false;
     bool _autoAttack = false;
@@ -51,7 +53,8 @@ private:
 
     ENGINE_FIELDS(Bootstrap, engine::Component, _game, _prefabHub, _soundsHub, _soundService, _musicService,
                   _loadingCurtain, _touchInputService, _swipeInputService, _shakeCameraService, _adaptiveScreenService,
-                  _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial, _autoConstructSpell);
+                  _selectRhombusDebugService, _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial,
+                  _autoConstructSpell);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/services/screen/adaptive_screen_service.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/services/screen/shake_camera_service.hpp"
+#include "game/windows/developer/select_rhombus_debug_service.hpp"
 
 namespace game {
 

@@ -36,7 +36,7 @@ SpellMessage MakeWildSpellMessage(const PlayerDTO& player, const std::vector<Ele
     const float multiplier = runes.size() <= multipliers.size() ? multipliers.at(runes.size() - 1) : UnlistedMultiplier;
     const SpellDTO wildMagick{
         .Id = SpellId::Default,
-        .Name = "Wild Magick",
+        .Name = WildMagickName,
         .TargetsNumber = 1,
         .FlyTime = GameConst::PlayerProjectileFlyTime,
         .CastTime = GameConst::PlayerCastTime,

@@ -6,6 +6,8 @@
 
 namespace game {
 
+inline constexpr char WildMagickName[] = "Wild Magick";
+
 // The rune that occurs most often; None when several do, or there is none.
 ElementType GetMainElement(const std::vector<ElementType>& runes);
 

@@ -43,6 +43,8 @@ public:
 
     // The owned spells in the order in which casts are matched, each with its level when it was added.
     const engine::OrderedMap<const SpellDTO*, int>& AvailableSpellsMap() const { return _availableSpellsMap; }
+    // The first of them with this recipe, or null.
+    const SpellDTO* FindOwnedSpell(const std::vector<ElementType>& runes) const;
     // The runes that the player can enter.
     const std::vector<ElementType>& AvailableElementMap() const { return _availableElementMap; }
     const std::vector<SpellDTO>& AllSpellsForDebug() const { return _data.SpellsList; }
@@ -80,7 +82,6 @@ public:
     engine::Event<ElementType, bool> OnUpdateLockElement;
 
 private:
-    const SpellDTO* FindOwnedSpell(const std::vector<ElementType>& runes) const;
     void FlyToMage(const RuneSlots& slots);
     engine::Task<> Fizzle();
 

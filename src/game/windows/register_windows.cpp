@@ -7,10 +7,15 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
+#include "game/toolkit/circular_layout.hpp"
 #include "game/widgets/progress_bar.hpp"
 #include "game/widgets/simple_button.hpp"
 #include "game/widgets/spell_counter.hpp"
+#include "game/windows/battle/battle_mediator.hpp"
+#include "game/windows/battle/boon_selector_view.hpp"
+#include "game/windows/battle/room_progress_display.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
+#include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/levels/level_preview_mediator.hpp"
 #include "game/windows/levels/pvp_mediator.hpp"
 #include "game/windows/levels/select_level_mediator.hpp"
@@ -32,6 +37,10 @@ void RegisterWindowsComponents(engine::ComponentTypes& types) {
     types.Add<LevelPreviewMediator, LevelPreviewView, PvpMediator>();
     types.Add<SelectLevelMediator, LocationView, LevelView, LevelButton>();
     types.Add<SettingMediator, SettingPlank, SettingPlankSaver, ExitGamePlayPopUp>();
+    types.Add<BattleMediator, HpDisplay, ManaDisplay, PowerDisplay, ScreenDisplay, SpellDisplay, BossHpDisplay>();
+    types.Add<RoomProgressDisplay, RoomIcon, BoonSelectorView, BoonPlankView>();
+    types.Add<MagicRhombusHandler, MagicElementView, SelectRhombusDebugService>();
+    types.Add<SpellBookHandler, SpellBookView, SpellBookPlankView>();
     types.Add<FinishLevelMediator, EndLevelView, EndLevelPlankView>();
 }
 

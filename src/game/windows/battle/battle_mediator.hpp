@@ -44,6 +44,9 @@ public:
     MagicElementView& EarthRune() const { return Rune(ElementType::Earth); }
     SimpleButton& ActivateSpellButton() const { return _magicRhombusHandler->ActivateSpellButton(); }
     SimpleButton& SpellBookButton() const { return *_showBookButton; }
+    const std::vector<ElementType>& EnteredRunes() const {
+        return _magicRhombusHandler->MagicSpellBehavior().CurrentSpellElementList();
+    }
     // Null when that spell is not in the book.
     SpellBookPlankView* PeriodicHealPlank() const;
 
