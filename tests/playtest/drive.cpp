@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include "engine/platform/screen.hpp"
-#include "support/simulation.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/playtest.hpp"
+#include "support/simulation.hpp"
 
 namespace test {
 namespace {

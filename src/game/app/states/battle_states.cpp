@@ -5,6 +5,7 @@
 #include "game/services/levels/level_service.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/toolkit/messenger.hpp"
+#include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 #include "game/windows/result/finish_level_mediator.hpp"
@@ -35,6 +36,7 @@ Task<> BattleState::Enter() {
     _world = BattleWorld::CreateBattle(_context, _services, *level, nullptr, _autoAttack);
 
     co_await _mediatorFactory.Get<FinishLevelMediator>(DoOnGet::Hide);
+    _battleMediator = co_await _mediatorFactory.Get<BattleMediator>(DoOnGet::Show);
     _currencyMediator->EnterBattle();
     curtain.Hide();
 
@@ -63,6 +65,7 @@ void BattleState::OnExit() {
     messenger.Unsub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
     _isActive = false;
     _world.reset();
+    _battleMediator->Dispose();
 }
 
 Task<> EndBattleState::Enter() {

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class BattleMediator;
 class BattleWorld;
 class CurrencyMediator;
 class FinishLevelMediator;
@@ -34,6 +35,7 @@ private:
     bool _autoAttack;
 
     std::unique_ptr<BattleWorld> _world;
+    engine::Ref<BattleMediator> _battleMediator;
     // Noted at the start, since a win selects the next location.
     LocationId _playedLocation{};
     bool _isActive = false;
