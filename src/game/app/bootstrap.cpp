@@ -35,6 +35,7 @@
 #include "game/toolkit/messenger.hpp"
 #include "game/widgets/fly_item_service.hpp"
 #include "game/widgets/ui_roots.hpp"
+#include "game/windows/chest/loot_box_service.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
@@ -109,6 +110,7 @@ engine::Task<> Bootstrap::RegisterServices() {
     services.Reg(*_touchInputService);
     services.Reg(*_swipeInputService).Initialize(*_touchInputService);
     services.Make<FlyItemService>().Initialize(assets, services.Get<UiOverlayRoot>());
+    services.Make<LootBoxService>(context, staticData, currency, purchases, windows);
 
     services.Reg(*_selectRhombusDebugService).SetVisible(!_doNotShowCheat);
     services.Make<DebugAspect>();

@@ -15,6 +15,7 @@
 #include "game/toolkit/messenger.hpp"
 #include "game/widgets/fly_item_service.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
+#include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
@@ -22,6 +23,7 @@
 #include "game/windows/levels/select_level_mediator.hpp"
 #include "game/windows/result/finish_level_mediator.hpp"
 #include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/shop/shop_mediator.hpp"
 #include "game/windows/spells/spell_upgrade_mediator.hpp"
 #include "game/windows/stats/player_upgrade_mediator.hpp"
 
@@ -33,6 +35,8 @@ void WireWindows(MediatorFactory& factory) {
     factory.Inject(&LevelPreviewMediator::Construct);
     factory.Inject(&SpellUpgradeMediator::Construct);
     factory.Inject(&PlayerUpgradeMediator::Construct);
+    factory.Inject(&ShopMediator::Construct);
+    factory.Inject(&LootBoxMediator::Construct);
     factory.Inject(&SettingMediator::Construct);
     factory.Inject(&BattleMediator::Construct);
     factory.Inject(&FinishLevelMediator::Construct);

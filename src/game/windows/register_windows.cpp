@@ -1,5 +1,6 @@
 #include "game/windows/register_windows.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/ui/button.hpp"
@@ -14,6 +15,7 @@
 #include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/battle/boon_selector_view.hpp"
 #include "game/windows/battle/room_progress_display.hpp"
+#include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/levels/level_preview_mediator.hpp"
@@ -21,6 +23,7 @@
 #include "game/windows/levels/select_level_mediator.hpp"
 #include "game/windows/result/finish_level_mediator.hpp"
 #include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/shop/shop_mediator.hpp"
 #include "game/windows/spells/spell_info_view.hpp"
 #include "game/windows/spells/spell_upgrade_mediator.hpp"
 #include "game/windows/spells/spell_upgrade_view.hpp"
@@ -36,6 +39,8 @@ void RegisterWindowsComponents(engine::ComponentTypes& types) {
     types.Add<PlayerUpgradeMediator, PlayerUpgradeView, PlayerUpgradePlankView, CharacterPortrait>();
     types.Add<LevelPreviewMediator, LevelPreviewView, PvpMediator>();
     types.Add<SelectLevelMediator, LocationView, LevelView, LevelButton>();
+    types.Add<ShopMediator, LootBoxShopView, LootBoxShopPlankView, CurrencyElementView, CurrencyElementPlankView>();
+    types.Add<LootBoxMediator, LootBoxOpenView, LootView>();
     types.Add<SettingMediator, SettingPlank, SettingPlankSaver, ExitGamePlayPopUp>();
     types.Add<BattleMediator, HpDisplay, ManaDisplay, PowerDisplay, ScreenDisplay, SpellDisplay, BossHpDisplay>();
     types.Add<RoomProgressDisplay, RoomIcon, BoonSelectorView, BoonPlankView>();

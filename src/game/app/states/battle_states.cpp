@@ -6,6 +6,7 @@
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/toolkit/messenger.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
+#include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 #include "game/windows/result/finish_level_mediator.hpp"
@@ -71,6 +72,8 @@ void BattleState::OnExit() {
 Task<> EndBattleState::Enter() {
     _finishLevelMediator = co_await _mediatorFactory.Get<FinishLevelMediator>(DoOnGet::Hide);
     _finishLevelMediator->OnClickEnd.Add(this, &EndBattleState::SelectNextLevelAndFinish);
+    _lootBoxMediator = co_await _mediatorFactory.Get<LootBoxMediator>(DoOnGet::Hide);
+    _lootBoxMediator->OnCloseLootBox.Add(this, &EndBattleState::CheckNextLootBox);
 
     // There is no battle left to leave.
     const auto settings = co_await _mediatorFactory.Get<SettingMediator>(DoOnGet::Hide);
@@ -95,6 +98,7 @@ void EndBattleState::SelectNextLevelAndFinish() {
 void EndBattleState::OnExit() {
     _endLevelMessage = {};
     _finishLevelMediator->OnClickEnd.RemoveAll(this);
+    _lootBoxMediator->OnCloseLootBox.RemoveAll(this);
 }
 
 }  // namespace game

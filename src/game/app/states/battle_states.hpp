@@ -11,6 +11,7 @@ class BattleMediator;
 class BattleWorld;
 class CurrencyMediator;
 class FinishLevelMediator;
+class LootBoxMediator;
 
 // One battle, from the loading of its scene until its world reports the end of the level.
 class BattleState final : public GameState {
@@ -55,8 +56,11 @@ public:
 private:
     engine::Task<> Enter() override;
     void SelectNextLevelAndFinish();
+    // Closing a chest also leads to the menu, but not on to the next level.
+    void CheckNextLootBox() { SetComplete(); }
 
     engine::Ref<FinishLevelMediator> _finishLevelMediator;
+    engine::Ref<LootBoxMediator> _lootBoxMediator;
     EndLevelMessage _endLevelMessage;
 };
 

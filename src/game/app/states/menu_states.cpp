@@ -7,6 +7,7 @@
 #include "game/windows/levels/level_preview_mediator.hpp"
 #include "game/windows/levels/pvp_mediator.hpp"
 #include "game/windows/settings/setting_mediator.hpp"
+#include "game/windows/shop/shop_mediator.hpp"
 #include "game/windows/spells/spell_upgrade_mediator.hpp"
 #include "game/windows/stats/player_upgrade_mediator.hpp"
 #include "game/windows/tabs/menu_tabs_mediator.hpp"
@@ -25,6 +26,7 @@ Task<MenuWindows> PrepareMenu(ServiceLocator& services) {
     auto& factory = services.Get<MediatorFactory>();
     MenuWindows menu;
     menu.Tabs = co_await factory.Get<MenuTabsMediator>(DoOnGet::Hide);
+    menu.NotificationUsers.push_back(co_await factory.Get<ShopMediator>(DoOnGet::Hide));
     menu.Spells = co_await factory.Get<SpellUpgradeMediator>(DoOnGet::Hide);
     menu.NotificationUsers.push_back(menu.Spells);
     menu.LevelPreview = co_await factory.Get<LevelPreviewMediator>(DoOnGet::Hide);
@@ -70,6 +72,7 @@ void MenuState::ClickShrinkButton(WindowType type) {
 Task<> MenuState::ShowPage(WindowType type) {
     switch (type) {
         case WindowType::SelectLevel: co_await _mediatorFactory.Show<LevelPreviewMediator>(); break;
+        case WindowType::Shop: co_await _mediatorFactory.Show<ShopMediator>(); break;
         case WindowType::SpellUpgrade: co_await _mediatorFactory.Show<SpellUpgradeMediator>(); break;
         case WindowType::PlayerUpgrade: co_await _mediatorFactory.Show<PlayerUpgradeMediator>(); break;
         case WindowType::PvpGame: co_await _mediatorFactory.Show<PvpMediator>(); break;

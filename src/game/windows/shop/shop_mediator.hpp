@@ -20,6 +20,7 @@ public:
 
     // For the tutorial. Null when no section sells that currency.
     CurrencyElementPlankView* GetRecipePlank(CurrencyType currencyType) const;
+    // Also goes back to the top of the page, where the lesson's offer is.
     void LockedScroll();
     void UnlockedScroll();
 

@@ -67,12 +67,11 @@ class CurrencyElementPlankView : public engine::Component {
 public:
     BuyCurrencyEvent OnBuyCurrency;
 
-    void Init(const CurrencyShopDTO& currencyShopDto, const PurchaseService& purchaseService,
-              engine::Sprite spellSprite);
+    void Init(const CurrencyShopDTO& offer, const PurchaseService& purchaseService, engine::Sprite spellSprite);
     void UpdateBuyState();
 
     const CurrencyShopDTO& CurrencyShopDto() const { return _currencyShopDto; }
-    // The card behind the whole offer.
+    // What the tutorial spotlights: half as large again, it frames the offer.
     engine::Image& BGIcon() const { return *_bgMainIcon; }
 
 private:
