@@ -39,6 +39,7 @@ protected:
 TEST_F(States, LeavingABattleAsksFirstAndCountsAsALoss) {
     Play();
     EXPECT_FALSE(Game.FindControl("BattleTab"));
+    EXPECT_FALSE(Game.FindControl("Play"));
 
     for (const char* control : {"OpenSettings", "InBattle/Leave", "Stay"}) Game.Click(control);
     EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 0);
