@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/app/states/battle_states.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/messages.hpp"
 #include "game/services/economy/currency_service.hpp"
@@ -96,6 +97,10 @@ protected:
         return TextsUnder(Row(id));
     }
     std::vector<std::string> PageTexts() { return TextsUnder(Part<SpellInfoView>().GetObject()); }
+    int ShownValue() {
+        const std::string line = TextsUnder(*Tab().GetObject().Find("Page/Figures")).at(0);
+        return std::stoi(line.substr(line.find(':') + 1));
+    }
 
     int PreviewCount() {
         const auto& scenes = game.Use<engine::Scenes>().Root().Children();
@@ -255,7 +260,7 @@ TEST_F(SpellsTabTest, EverySpellShowsItsTrueFigures) {
     }
 }
 
-TEST_F(SpellsTabTest, EverySpellKeepsCastingAtItsMaximumLevel) {
+TEST_F(SpellsTabTest, EverySpellKeepsCastingAtItsMaximumLevelAndLooksNoWeaker) {
     int reports = 0;
     game.Service<Messenger>().Sub<SpellViewStruct>(this, [&reports](const SpellViewStruct&) { ++reports; });
     game.SetFrameRate(30);
@@ -263,15 +268,48 @@ TEST_F(SpellsTabTest, EverySpellKeepsCastingAtItsMaximumLevel) {
     for (const auto& [id, spell] : Spells().AllPlayerSpellsMap()) {
         if (spell->AvailableType == AvailableType::Fake) continue;
         SCOPED_TRACE(spell->Name);
+        TapRow(id);
+        game.Run(1);
+        const int firstValue = ShownValue();
+        game.Click("Page/Close");
+
         RaiseToMaximum(id);
         TapRow(id);
         game.Run(6);
+        EXPECT_GE(ShownValue(), firstValue);
         EXPECT_THAT(PageTexts(), Contains(spell->Descriptions.back().FullDescription));
         EXPECT_THAT(PageTexts(), Not(Contains("Effect : Empty")));
         const int reportsBefore = reports;
         EXPECT_TRUE(game.RunUntil([&] { return reports > reportsBefore; }, 5));
         game.Click("Page/Close");
     }
+}
+
+TEST_F(SpellsTabTest, ASpellWonInBattleIsBadgedAndPreviewedAfterIt) {
+    game.Tap("Play");
+    game.RunTo<BattleState>();
+    GivePrice(SpellId::FireBall);
+    for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) game.Click(control);
+    ASSERT_TRUE(game.RunUntil([this] { return game.FindControl("End").has_value(); }));
+    game.Tap("End");
+    game.RunTo<MenuState>();
+    EXPECT_TRUE(IsTabBadged());
+
+    game.Click("SpellsTab");
+    TapRow(SpellId::FireBall);
+    game.Run(1);
+    EXPECT_GT(ShownValue(), 0);
+}
+
+TEST_F(SpellsTabTest, APreviewThatFailsToLoadLeadsBackToTheList) {
+    game.Click("SpellsTab");
+    // The preview's layout is now looked for in the menu's scene.
+    game.Use<engine::Scenes>().ActiveScene().SetName(GameConst::DummyScene);
+    game.ExpectError("DummyLevel");
+    TapRow(SpellId::FireBall);
+    game.Run(1);
+    EXPECT_FALSE(Part<SpellInfoView>().IsOpen());
+    EXPECT_TRUE(game.FindControl("FireBall/Star"));
 }
 
 // Every run of four requests, each in the same frame as the last or in the next.

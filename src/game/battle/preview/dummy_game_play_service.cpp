@@ -1,5 +1,6 @@
 #include "game/battle/preview/dummy_game_play_service.hpp"
 
+#include "engine/core/clock.hpp"
 #include "game/battle/battle_world.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/services/levels/level_service.hpp"
@@ -21,9 +22,17 @@ void DummyGamePlayService::Dispose() {
 
 engine::Task<> DummyGamePlayService::Prewarm() {
     _level = co_await _levelService.GetDummyLevel();
-    // Some spells report no figures, and must not show those of the last one.
+    // The figures of the last spell must not outlast it.
     _currentSpellViewStruct = {};
     InitSystems();
+}
+
+void DummyGamePlayService::ConstructSpellViewStruct(const SpellViewStruct& figures) {
+    // The small burn that a level adds must not pass for the damage of the whole spell.
+    const uint64_t frame = _context.Use<engine::Clock>().Frame();
+    const bool isSameCast = std::exchange(_castFrame, frame) == frame;
+    if (isSameCast && figures.Value < _currentSpellViewStruct.Value) return;
+    _currentSpellViewStruct = figures;
 }
 
 void DummyGamePlayService::InitSystems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/async/task.hpp"
@@ -37,13 +38,13 @@ public:
 
     // The camera that films the preview; null while its scene is not loaded.
     engine::Camera* GetDummyCamera() const;
-    // The figures of the last effect cast, in the preview or in a battle.
+    // The figures of the last cast's strongest effect, in the preview or in a battle.
     float GetCurrentSpellValue() const { return _currentSpellViewStruct.Value; }
     float GetCurrentSpellDuration() const { return _currentSpellViewStruct.Duration; }
 
 private:
     void InitSystems();
-    void ConstructSpellViewStruct(const SpellViewStruct& figures) { _currentSpellViewStruct = figures; }
+    void ConstructSpellViewStruct(const SpellViewStruct& figures);
 
     engine::Context& _context;
     Messenger& _messenger;
@@ -52,6 +53,8 @@ private:
     engine::Ref<DummyLevel> _level;
     std::unique_ptr<BattleWorld> _world;
     SpellViewStruct _currentSpellViewStruct;
+    // A cast reports all its effects in one frame.
+    uint64_t _castFrame = 0;
 };
 
 }  // namespace game

@@ -160,8 +160,6 @@ void CastSpellSystem::AddPayload(Entity transfer, Entity target, ActionType acti
                                  Figures& figures) {
     const float duration = figures.Duration(action);
     const float tick = figures.TickTime(action);
-    // An effect without a value is announced only as what the spell is for, or it would hide the one that has.
-    const bool isMain = action == spell.ActionTypes.front();
     switch (action) {
         case ActionType::MakeDamage: {
             const float damage = figures.Damage(action);
@@ -206,13 +204,13 @@ void CastSpellSystem::AddPayload(Entity transfer, Entity target, ActionType acti
             Mirror& mirror = _aspect.Mirror.GetOrAdd(target);
             mirror = {mirror.Stack + 1, duration};
             _aspect.ViewOf(target).PlayMirror();
-            if (isMain) Announce(0, duration);
+            Announce(0, duration);
             break;
         }
         case ActionType::DamageReturn:
             _aspect.DamageReturn.GetOrAdd(target).Duration = duration;
             _aspect.ViewOf(target).PlayDamageReturn();
-            if (isMain) Announce(0, duration);
+            Announce(0, duration);
             break;
         default: break;
     }

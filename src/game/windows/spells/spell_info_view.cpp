@@ -98,9 +98,10 @@ engine::Task<> SpellInfoView::FollowRequests() {
 }
 
 engine::Task<> SpellInfoView::LoadPreview() {
+    // Even a load that fails may leave its scene to be cleared.
+    _isPreviewLoaded = true;
     try {
         co_await _dummyGamePlayService->Prewarm();
-        _isPreviewLoaded = true;
     } catch (...) {
         // The list has already made way for a page that will not come.
         Exit();
