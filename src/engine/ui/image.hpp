@@ -28,6 +28,8 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     void SetAdditive(bool additive) { _additive = additive; }
+    float BorderScale() const { return _borderScale; }
+    void SetBorderScale(float scale) { _borderScale = scale; }
 
     void Draw(Painter& painter, Color color) override;
     // Covers `area`, given in the world, with the colour wherever this image would be clear.

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace game {
+
+void RegisterTutorialComponents(engine::ComponentTypes& types);
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/tutorial/tutorial_mediator.hpp"
+
+#include "engine/ui/text.hpp"
+#include "game/tutorial/blackout_ui.hpp"
+#include "game/tutorial/hand_ui.hpp"
+
+namespace game {
+namespace {
+
+constexpr float TextFadeTime = 0.25f;
+constexpr float BlackoutHideTime = 0.15f;
+constexpr int HandTaps = 2;
+
+}  // namespace
+
+void TutorialText::AddText(const std::string& text) {
+    CanvasGroupExtension::Show(*_canvasGroup, {.Duration = TextFadeTime});
+    _text->SetText(text);
+}
+
+void TutorialText::StopShowing() {
+    CanvasGroupExtension::Hide(*_canvasGroup, {.Duration = TextFadeTime});
+}
+
+void TutorialMediator::Show() {
+    CanvasGroupExtension::Show(*_tutorialScreen);
+}
+
+void TutorialMediator::Hide() {
+    CanvasGroupExtension::Hide(*_tutorialScreen);
+    HideBlackout();
+    HideBlocker();
+}
+
+void TutorialMediator::ShowUpperText(const std::string& text) {
+    _upperText->AddText(text);
+    _lowerText->StopShowing();
+}
+
+void TutorialMediator::ShowLowerText(const std::string& text) {
+    _lowerText->AddText(text);
+    _upperText->StopShowing();
+}
+
+void TutorialMediator::HideText() {
+    _upperText->StopShowing();
+    _lowerText->StopShowing();
+}
+
+void TutorialMediator::ShowBlackout(engine::Image& targetImage, float scale, float showTime) {
+    _blackout->SetActive(true);
+    BlackoutUi::Instance(GetContext())->Show(targetImage, scale, showTime);
+}
+
+void TutorialMediator::HideBlackout() {
+    BlackoutUi::Instance(GetContext())->Hide(BlackoutHideTime);
+    _blackout->SetActive(false);
+}
+
+void TutorialMediator::ShowHand(engine::Object& target) {
+    HandUI::Instance(GetContext())->TapAtTarget(target, HandTaps);
+}
+
+void TutorialMediator::HideHand() {
+    HandUI::Instance(GetContext())->Stop();
+}
+
+void TutorialMediator::ShowBlocker() {
+    _blocker->SetActive(true);
+}
+
+void TutorialMediator::HideBlocker() {
+    _blocker->SetActive(false);
+}
+
+}  // namespace game
