@@ -5,6 +5,7 @@
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/haptics.hpp"
+#include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -33,6 +34,8 @@
 #include "game/services/setting_service.hpp"
 #include "game/services/vibration_handler.hpp"
 #include "game/toolkit/messenger.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
+#include "game/tutorial/tutorial_mediator.hpp"
 #include "game/widgets/fly_item_service.hpp"
 #include "game/widgets/ui_roots.hpp"
 #include "game/windows/chest/loot_box_service.hpp"
@@ -117,6 +120,10 @@ engine::Task<> Bootstrap::RegisterServices() {
     services.Make<DummyGamePlayService>(context, levels, services, messenger);
     services.Make<SettingService>(save, music, messenger, vibration, context);
     services.Make<CheatService>(_doNotShowCheat);
+
+    const auto tutorialWindow = co_await windows.Get<TutorialMediator>(DoOnGet::Hide);
+    services.Make<TutorialHub>(save, StepServices{messenger, *tutorialWindow, windows, assets, currency, staticData},
+                               levels, Use<engine::Input>(), _doNotShowTutorial);
 }
 
 }  // namespace game

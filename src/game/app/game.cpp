@@ -4,6 +4,7 @@
 #include "game/app/states/menu_states.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/services/vibration_handler.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
@@ -43,7 +44,11 @@ engine::Task<> Game::Initialize(ServiceLocator& services, bool autoAttack) {
     _currencyMediator = co_await windows.Get<CurrencyMediator>(DoOnGet::Show);
 
     _flow = std::make_unique<Flow>(GetContext(), services, *_currencyMediator, autoAttack);
-    _flow->Machine.SetState(_flow->Menu);
+    if (services.Get<TutorialHub>().IsTutorialStepOneComplete()) {
+        _flow->Machine.SetState(_flow->Menu);
+    } else {
+        _flow->Machine.SetState(_flow->TutorialStart);
+    }
 }
 
 const IState* Game::CurrentState() const {

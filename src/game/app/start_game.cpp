@@ -11,6 +11,7 @@
 #include "game/app/register_app.hpp"
 #include "game/services/register_services.hpp"
 #include "game/toolkit/register_toolkit.hpp"
+#include "game/tutorial/register_tutorial.hpp"
 #include "game/views/register_views.hpp"
 #include "game/widgets/register_widgets.hpp"
 #include "game/windows/register_windows.hpp"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentTypes& types) {
     RegisterWidgetsComponents(types);
     RegisterViewsComponents(types);
     RegisterWindowsComponents(types);
+    RegisterTutorialComponents(types);
     RegisterAppComponents(types);
 }
 

@@ -5,6 +5,7 @@
 #include "game/services/levels/level_service.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/toolkit/messenger.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
@@ -26,6 +27,7 @@ Task<> BattleState::Enter() {
     auto& curtain = _services.Get<LoadingCurtain>();
     auto& messenger = _services.Get<Messenger>();
     auto& levels = _services.Get<LevelService>();
+    auto& tutorial = _services.Get<TutorialHub>();
 
     curtain.Show();
     const auto settings = co_await _mediatorFactory.Get<SettingMediator>(DoOnGet::Hide);
@@ -34,12 +36,13 @@ Task<> BattleState::Enter() {
     const engine::Ref<Level> level = co_await levels.GetCurrentLevel();
     _playedLocation = levels.CurrentLocation();
     messenger.Sub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
-    _world = BattleWorld::CreateBattle(_context, _services, *level, nullptr, _autoAttack);
+    _world = BattleWorld::CreateBattle(_context, _services, *level, tutorial, _autoAttack);
 
     co_await _mediatorFactory.Get<FinishLevelMediator>(DoOnGet::Hide);
     _battleMediator = co_await _mediatorFactory.Get<BattleMediator>(DoOnGet::Show);
     _currencyMediator->EnterBattle();
     curtain.Hide();
+    tutorial.TryStartCoreSteps(_world->Aspect(), *level);
 
     _isActive = true;
     messenger.Pub(EventAnalyticStruct{.EventType = EventAnalyticType::LevelStart,
@@ -65,6 +68,8 @@ void BattleState::OnExit() {
                                       .LevelResult = _endLevelMessage.Win});
     messenger.Unsub<game::EndLevelMessage>(this, &BattleState::ReactOnLevelComplete);
     _isActive = false;
+    // A lesson that outlived its battle would lie over the result and its End button.
+    _services.Get<TutorialHub>().StopTutorial();
     _world.reset();
     _battleMediator->Dispose();
 }

@@ -2,6 +2,7 @@
 
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/screen/loading_curtain.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 #include "game/windows/levels/level_preview_mediator.hpp"
@@ -57,6 +58,7 @@ Task<> MenuState::Enter() {
     _services.Get<LoadingCurtain>().Hide();
     _currencyMediator->ExitBattle();
     _windows.Settings->SetInMenu();
+    _services.Get<TutorialHub>().TryStartMetaSteps();
 }
 
 void MenuState::OnExit() {

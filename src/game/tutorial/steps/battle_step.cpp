@@ -77,7 +77,7 @@ void BattleStep::MakeSpawnerDebug() {
 }
 
 void BattleStep::RemoveDebugFromSpawner() {
-    _aspect->DebugTags.Del(_aspect->RoomsEntity());
+    _aspect->DebugTags.TryDel(_aspect->RoomsEntity());
 }
 
 void BattleStep::MakeEnemyAttack(engine::Seconds reload) {
@@ -85,7 +85,7 @@ void BattleStep::MakeEnemyAttack(engine::Seconds reload) {
         StateType& state = _aspect->CurrentStates.Get(enemy).State;
         // Woken, a dying enemy could be neither hit nor removed.
         if (state == StateType::Dead) continue;
-        if (_aspect->IsPassive.Has(enemy)) _aspect->IsPassive.Del(enemy);
+        _aspect->IsPassive.TryDel(enemy);
         state = StateType::Reload;
         _aspect->ReloadAttack.GetOrAdd(enemy).Timer = reload.count();
     }
