@@ -10,6 +10,7 @@
 #include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/input/touch_input_service.hpp"
+#include "game/tutorial/hand_ui.hpp"
 #include "game/widgets/simple_button.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/battle/boon_selector_view.hpp"
@@ -19,6 +20,13 @@
 namespace test {
 
 using namespace game;
+
+namespace {
+
+// How long it looks at a boon room's cards before it takes one.
+constexpr float ReadingTime = 0.5f;
+
+}  // namespace
 
 void AutoPlayer::Act() {
     const auto& clock = _game.Use<engine::Clock>();
@@ -42,6 +50,13 @@ bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float seconds
     return true;
 }
 
+bool AutoPlayer::ActOnOverlay() {
+    const auto hand = HandUI::Instance(_game);
+    if (!hand || !hand->Followed()) return false;
+    _game.Tap(hand->GetObject().Position());
+    return true;
+}
+
 bool AutoPlayer::ActInMenu() {
     return TryTap("Play");
 }
@@ -54,9 +69,10 @@ bool AutoPlayer::ActInBattle() {
     const GameAspect* battle = _game.Battle();
     if (!battle) return false;
     const BattleMediator& screen = _game.Window<BattleMediator>();
+    _timeAtCards = battle->BoonRoomIt.IsEmpty() ? 0 : _timeAtCards + _pace;
     // The pad is locked in a boon room, unless a lesson is being given there.
     if (!_game.Service<TouchInputService>().IsLockedInput()) return ActInFight(screen, *battle);
-    return !battle->BoonRoomIt.IsEmpty() && ActOnBoons(screen, *battle);
+    return _timeAtCards >= ReadingTime + _pace && ActOnBoons(screen, *battle);
 }
 
 bool AutoPlayer::ActOnBoons(const BattleMediator& screen, const GameAspect& battle) {
@@ -68,6 +84,7 @@ bool AutoPlayer::ActOnBoons(const BattleMediator& screen, const GameAspect& batt
 }
 
 bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& battle) {
+    const float waited = std::exchange(_manaWait, 0);
     if (battle.PlayersIt.IsEmpty() || battle.AliveEnemiesIt.IsEmpty()) return false;
 
     Runes usable;
@@ -76,11 +93,14 @@ bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& batt
     }
     const auto& spells = _game.Service<SpellService>();
     const Runes& entered = screen.EnteredRunes();
-    const Runes plan = Tactics(battle, spells, _game.Service<StaticData>()).BestSequence(entered, usable);
+    const Tactics tactics(battle, spells, _game.Service<StaticData>(), _castsOnlyWildMagic);
+    const Runes plan = tactics.BestSequence(entered, usable);
 
     if (plan.size() > entered.size()) {
         const ElementType next = plan[entered.size()];
-        return spells.ManaPool() >= spells.GetManaCost(next) && TryTap(screen.Rune(next).GetObject());
+        if (spells.ManaPool() >= spells.GetManaCost(next)) return TryTap(screen.Rune(next).GetObject());
+        _manaWait = waited + _pace;
+        return false;
     }
     // Until the last spell has landed, there is no telling whether its target needs another.
     const bool isCasting = !battle.SpellMessagesIt.IsEmpty();

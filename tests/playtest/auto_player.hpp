@@ -32,10 +32,12 @@ public:
     void Play(float seconds);
     // Takes turns until the condition holds; false if it does not within the time.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = 900);
+    // For how many seconds it has been waiting for the mana of its next rune.
+    float ManaWait() const { return _manaWait; }
 
 protected:
-    // Comes before every screen, for whatever may lie over any of them.
-    virtual bool ActOnOverlay() { return false; }
+    // Comes before every screen: taps where the tutorial's hand points.
+    virtual bool ActOnOverlay();
     // Presses Play.
     virtual bool ActInMenu();
     // Takes the boon that helps most.
@@ -50,11 +52,14 @@ protected:
     bool TryTap(const engine::Object& control);
 
     Playtest& _game;
+    bool _castsOnlyWildMagic = false;
 
 private:
     bool ActInBattle();
 
     float _pace;
+    float _manaWait = 0;
+    float _timeAtCards = 0;
 };
 
 }  // namespace test

@@ -3,18 +3,21 @@
 #include <CLI/CLI.hpp>
 
 #include "game/app/start_game.hpp"
+#include "playtest/campaign.hpp"
 #include "playtest/drive.hpp"
 #include "playtest/playtest.hpp"
 
 namespace {
 
-int RunDrive(const game::Options& options) {
+// Fails if `play` does, or if an error is logged.
+int Run(const game::Options& options, const std::function<bool(test::Playtest&)>& play) {
     test::Playtest game(options);
     for (const std::string& error : game.TakeErrors()) std::cerr << "error: " << error << '\n';
     game::KeepLog(game.Log(), game.DataFolder());
-    game.Log().Guard([&game] { test::Drive(game, std::cin, std::cout); });
+    bool isSuccess = false;
+    game.Log().Guard([&] { isSuccess = play(game); });
     game.Stop();
-    return game.Log().ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return isSuccess && game.Log().ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -26,9 +29,27 @@ int main(int argc, char** argv) try {
     app.add_subcommand("drive", "Play the commands on standard input")
         ->footer(std::string("Commands, with positions in pixels from the top left:\n") + test::DriveCommands);
 
+    test::PlayerHabits habits;
+    int maxBattles = 60;
+    CLI::App& campaign = *app.add_subcommand("campaign", "Play from the first lesson until the last location is won");
+    campaign.add_option("--tap-every", habits.TapEvery, "Seconds from one tap to the next")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    campaign.add_flag("--never-spend{false}", habits.Spends, "Buy only what the tutorial points at");
+    campaign.add_flag("--only-wild-magic", habits.WildMagicOnly, "Cast no recipe outside a lesson");
+    campaign.add_option("--max-battles", maxBattles, "Give up after so many battles")->capture_default_str();
+
     game::Options options;
     if (const auto status = game::ParseCommandLine(app, argc, argv, options)) return *status;
-    return RunDrive(options);
+    return Run(options, [&](test::Playtest& game) {
+        if (!campaign.parsed()) {
+            test::Drive(game, std::cin, std::cout);
+            return true;
+        }
+        const test::CampaignReport report = test::PlayCampaign(game, habits, maxBattles);
+        report.Print(std::cout);
+        return report.IsSuccess();
+    });
 } catch (const std::exception& error) {
     std::cerr << "error: " << error.what() << std::endl;
     return EXIT_FAILURE;

@@ -42,8 +42,12 @@ struct Tactics::Cast {
     }
 };
 
-Tactics::Tactics(const GameAspect& battle, const SpellService& spells, const StaticData& data)
-    : _battle(battle), _spells(spells), _playerDto(data.GameDTO().PlayerDto), _mage(battle.PlayerEntity()) {
+Tactics::Tactics(const GameAspect& battle, const SpellService& spells, const StaticData& data, bool wildMagicOnly)
+    : _battle(battle),
+      _spells(spells),
+      _playerDto(data.GameDTO().PlayerDto),
+      _wildMagicOnly(wildMagicOnly),
+      _mage(battle.PlayerEntity()) {
     for (const Entity enemy : battle.AliveEnemiesIt) {
         _enemies.push_back(enemy);
         _threat += ThreatOf(enemy);
@@ -86,6 +90,7 @@ Tactics::Cast Tactics::CastOf(const Runes& runes) const {
 }
 
 float Tactics::WorthPerMana(const Runes& runes) const {
+    if (_wildMagicOnly && _spells.FindOwnedSpell(runes)) return 0;
     const Cast cast = CastOf(runes);
     float worth = 0;
     if (cast.Spell.TargetType == TargetType::Enemy) {

@@ -20,7 +20,8 @@ using Runes = std::vector<game::ElementType>;
 class Tactics {
 public:
     // The mage must be there.
-    Tactics(const game::GameAspect& battle, const game::SpellService& spells, const game::StaticData& data);
+    Tactics(const game::GameAspect& battle, const game::SpellService& spells, const game::StaticData& data,
+            bool wildMagicOnly = false);
 
     // Of the sequences that go on from the runes entered, the one that gives most for its mana.
     Runes BestSequence(const Runes& entered, const Runes& usable) const;
@@ -43,6 +44,7 @@ private:
     const game::GameAspect& _battle;
     const game::SpellService& _spells;
     const game::PlayerDTO& _playerDto;
+    bool _wildMagicOnly;
     engine::Entity _mage;
     // Nearest first, as spells take them.
     std::vector<engine::Entity> _enemies;

@@ -69,7 +69,12 @@ void TutorialHub::Save(GameSave& save) {
 }
 
 std::array<ITutorialStep*, 7> TutorialHub::AllSteps() {
-    return {&_coreStep_1, &_metaStep_2, &_coreStep_3, &_metaStep_4, &_coreStep_5, &_coreStep_6,
+    return {&_coreStep_1,
+            &_metaStep_2,
+            &_coreStep_3,
+            &_metaStep_4,
+            &_coreStep_5,
+            &_coreStep_6,
             &_helperStepHelpCompleteFirstTutorial};
 }
 

@@ -159,8 +159,8 @@ Routine TutorialMetaStep_4::TutorialRoutine() {
 
 Routine TutorialMetaStep_4::ShowRecipe() {
     const Ref<CurrencyElementPlankView> plank = _shopMediator->GetRecipePlank(CurrencyType::SelfHealingRecipe);
-    // It may have been bought on an earlier visit.
-    if (!plank->CanBeBought()) co_return;
+    // It may have been bought on an earlier visit, or the coins spent.
+    if (!plank->BuyButton().Button().Interactable()) co_return;
 
     Cue click;
     click.Listen(plank->OnBuyCurrency);

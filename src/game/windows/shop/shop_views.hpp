@@ -71,8 +71,9 @@ public:
     void UpdateBuyState();
 
     const CurrencyShopDTO& CurrencyShopDto() const { return _currencyShopDto; }
-    // What the tutorial spotlights: half as large again, it frames the offer.
+    // The card behind the whole offer.
     engine::Image& BGIcon() const { return *_bgMainIcon; }
+    SimpleButton& BuyButton() const { return *_buyButton; }
 
 private:
     std::vector<engine::Ref<engine::Image>> _icons;
