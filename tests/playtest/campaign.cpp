@@ -12,6 +12,7 @@
 #include "game/services/levels/level_service.hpp"
 #include "game/tutorial/tutorial_hub.hpp"
 #include "playtest/playtest.hpp"
+#include "playtest/tutorial_save.hpp"
 
 namespace test {
 
@@ -23,7 +24,7 @@ namespace {
 constexpr double Patience = 600;
 
 // Follows the game's messages and fills the report.
-class Recorder : public engine::Tracked, public ILoader {
+class Recorder : public engine::Tracked {
 public:
     Recorder(Playtest& game, CampaignReport& report) : _game(game), _report(report) {
         auto& messenger = game.Service<Messenger>();
@@ -34,11 +35,6 @@ public:
 
     bool IsStuck() const { return Now() - _lastProgress > Patience; }
     double Now() const { return _game.Use<engine::Clock>().UnscaledTime(); }
-
-    void Load(GameSave& save) override {
-        _report.TutorialStepsDone =
-            int(std::ranges::count_if(save.TutorialStepsComplete, [](const auto& step) { return step.second; }));
-    }
 
 private:
     void WalkOn(const NextRoomMessage&) {
@@ -119,7 +115,7 @@ CampaignReport PlayCampaign(Playtest& game, const PlayerHabits& habits, int maxB
     }
     report.PlayTime = recorder.Now();
     report.Errors = int(game.Log().ErrorCount());
-    game.Service<PersistentData>().LoadToObject(recorder);
+    report.TutorialStepsDone = int(StepsDone(game).size());
     return report;
 }
 

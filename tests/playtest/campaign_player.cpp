@@ -12,6 +12,7 @@
 #include "game/windows/settings/setting_mediator.hpp"
 #include "playtest/playtest.hpp"
 #include "playtest/shopper.hpp"
+#include "playtest/tutorial_save.hpp"
 
 namespace test {
 
@@ -23,12 +24,15 @@ bool IsShown(const engine::Object& window) {
     return window.GetComponent<engine::CanvasGroup>().Alpha() > 0;
 }
 
-LocationId NewestLocation(const LevelService& levels) {
+// The newest, unless it was reached so fast that the second location still holds the last lesson.
+LocationId LocationToPlay(const Playtest& game) {
+    const auto& levels = game.Service<LevelService>();
     LocationId newest{};
     for (const auto& [id, location] : levels.LocationsMap()) {
         if (levels.GetLevelStatus(id, 0) != CompletionState::Locked) newest = id;
     }
-    return newest;
+    const bool isLastLessonDue = StepsDone(game).size() == TutorialSteps.size() - 1;
+    return isLastLessonDue ? std::min(newest, LocationId::Second) : newest;
 }
 
 }  // namespace
@@ -53,8 +57,8 @@ bool CampaignPlayer::ActInMenu() {
         return Buy(*purchase);
     }
     if (!IsShown(_game.Window<LevelPreviewMediator>().GetObject())) return TryTap("BattleTab");
-    const auto& levels = _game.Service<LevelService>();
-    return TryTap(levels.SelectedLocation() == NewestLocation(levels) ? "Play" : "LevelPreviewMediator/Next");
+    const bool isThere = _game.Service<LevelService>().SelectedLocation() == LocationToPlay(_game);
+    return TryTap(isThere ? "Play" : "LevelPreviewMediator/Next");
 }
 
 bool CampaignPlayer::Buy(const Purchase& purchase) {

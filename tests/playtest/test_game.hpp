@@ -2,6 +2,7 @@
 
 #include "game/app/states/menu_states.hpp"
 #include "playtest/playtest.hpp"
+#include "playtest/tutorial_save.hpp"
 #include "support/test_engine.hpp"
 
 namespace test {
@@ -9,10 +10,11 @@ namespace test {
 // The real game, for a test that any unexpected error should fail.
 using TestGame = Strict<Playtest>;
 
-// The real game with its tutorial skipped, standing in the menu.
+// The real game in its menu, with the tutorial behind it but nothing gained.
 class MenuGame : public TestGame {
 public:
-    explicit MenuGame(game::Options options = {}) : TestGame(SkippingTutorial(std::move(options))) {
+    explicit MenuGame(const game::Options& options = {}) : TestGame(options) {
+        SaveStepsDone(*this);
         RunTo<game::MenuState>();
     }
 
@@ -20,12 +22,6 @@ public:
     void Click(std::string_view control) {
         Tap(control);
         Run(0.6f);
-    }
-
-private:
-    static game::Options SkippingTutorial(game::Options options) {
-        options.Flags.DoNotShowTutorial = true;
-        return options;
     }
 };
 
