@@ -40,6 +40,7 @@
 #include "game/widgets/ui_roots.hpp"
 #include "game/windows/chest/loot_box_service.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
+#include "game/windows/developer/sim_debug_services.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
 namespace game {
@@ -115,8 +116,7 @@ engine::Task<> Bootstrap::RegisterServices() {
     services.Make<FlyItemService>().Initialize(assets, services.Get<UiOverlayRoot>());
     services.Make<LootBoxService>(context, staticData, currency, purchases, windows);
 
-    services.Reg(*_selectRhombusDebugService).SetVisible(!_doNotShowCheat);
-    services.Make<DebugAspect>();
+    RegisterDeveloperTools();
     services.Make<DummyGamePlayService>(context, levels, services, messenger);
     services.Make<SettingService>(save, music, messenger, vibration, context);
     services.Make<CheatService>(_doNotShowCheat);
@@ -124,6 +124,15 @@ engine::Task<> Bootstrap::RegisterServices() {
     const auto tutorialWindow = co_await windows.Get<TutorialMediator>(DoOnGet::Hide);
     services.Make<TutorialHub>(save, StepServices{messenger, *tutorialWindow, windows, assets, currency, staticData},
                                levels, Use<engine::Input>(), _doNotShowTutorial);
+}
+
+void Bootstrap::RegisterDeveloperTools() {
+    ServiceLocator& services = _serviceLocator;
+    engine::Object& panels = *_developerPanels;
+    services.Reg(panels.GetComponent<SpellSimDebugService>()).Init(services.Get<SpellService>());
+    services.Reg(panels.GetComponent<SelectRhombusDebugService>());
+    panels.GetComponent<MageSimDebugService>().Init(services.Make<DebugAspect>());
+    panels.SetActive(!_doNotShowCheat);
 }
 
 }  // namespace game

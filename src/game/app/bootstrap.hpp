@@ -11,7 +11,6 @@ class Game;
 class LoadingCurtain;
 class MusicService;
 class PrefabHub;
-class SelectRhombusDebugService;
 class ShakeCameraService;
 class SoundService;
 class SoundsHub;
@@ -30,6 +29,7 @@ private:
     engine::Task<> StartUp();
     void ApplyCommandLine();
     engine::Task<> RegisterServices();
+    void RegisterDeveloperTools();
 
     engine::Ref<Game> _game;
     engine::Asset<PrefabHub> _prefabHub;
@@ -41,7 +41,7 @@ private:
     engine::Ref<SwipeInputService> _swipeInputService;
     engine::Ref<ShakeCameraService> _shakeCameraService;
     engine::Ref<AdaptiveScreenService> _adaptiveScreenService;
-    engine::Ref<SelectRhombusDebugService> _selectRhombusDebugService;
+    engine::Ref<engine::Object> _developerPanels;
 
     bool _wildMagick = false;
     bool _autoAttack = false;
@@ -53,8 +53,7 @@ private:
 
     ENGINE_FIELDS(Bootstrap, engine::Component, _game, _prefabHub, _soundsHub, _soundService, _musicService,
                   _loadingCurtain, _touchInputService, _swipeInputService, _shakeCameraService, _adaptiveScreenService,
-                  _selectRhombusDebugService, _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial,
-                  _autoConstructSpell);
+                  _developerPanels, _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial, _autoConstructSpell);
 };
 
 }  // namespace game

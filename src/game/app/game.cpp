@@ -6,6 +6,7 @@
 #include "game/services/vibration_handler.hpp"
 #include "game/tutorial/tutorial_hub.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
+#include "game/windows/developer/cheat_mediator.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
 namespace game {
@@ -41,6 +42,7 @@ Game::~Game() = default;
 engine::Task<> Game::Initialize(ServiceLocator& services, bool autoAttack) {
     _services = &services;
     auto& windows = services.Get<MediatorFactory>();
+    co_await windows.Get<CheatMediator>(DoOnGet::Show);
     _currencyMediator = co_await windows.Get<CurrencyMediator>(DoOnGet::Show);
 
     _flow = std::make_unique<Flow>(GetContext(), services, *_currencyMediator, autoAttack);

@@ -1,5 +1,6 @@
 #include "game/app/window_wiring.hpp"
 
+#include "game/battle/cheat_service.hpp"
 #include "game/battle/preview/dummy_game_play_service.hpp"
 #include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
@@ -17,6 +18,7 @@
 #include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
+#include "game/windows/developer/cheat_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 #include "game/windows/levels/level_preview_mediator.hpp"
@@ -37,6 +39,7 @@ void WireWindows(MediatorFactory& factory) {
     factory.Inject(&PlayerUpgradeMediator::Construct);
     factory.Inject(&ShopMediator::Construct);
     factory.Inject(&LootBoxMediator::Construct);
+    factory.Inject(&CheatMediator::Construct);
     factory.Inject(&SettingMediator::Construct);
     factory.Inject(&BattleMediator::Construct);
     factory.Inject(&FinishLevelMediator::Construct);

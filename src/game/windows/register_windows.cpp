@@ -5,6 +5,7 @@
 #include "engine/scene/component_types.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/fields.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -17,7 +18,9 @@
 #include "game/windows/battle/room_progress_display.hpp"
 #include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/currency/currency_mediator.hpp"
+#include "game/windows/developer/cheat_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
+#include "game/windows/developer/sim_debug_services.hpp"
 #include "game/windows/levels/level_preview_mediator.hpp"
 #include "game/windows/levels/pvp_mediator.hpp"
 #include "game/windows/levels/select_level_mediator.hpp"
@@ -44,9 +47,11 @@ void RegisterWindowsComponents(engine::ComponentTypes& types) {
     types.Add<SettingMediator, SettingPlank, SettingPlankSaver, ExitGamePlayPopUp>();
     types.Add<BattleMediator, HpDisplay, ManaDisplay, PowerDisplay, ScreenDisplay, SpellDisplay, BossHpDisplay>();
     types.Add<RoomProgressDisplay, RoomIcon, BoonSelectorView, BoonPlankView>();
-    types.Add<MagicRhombusHandler, MagicElementView, SelectRhombusDebugService>();
+    types.Add<MagicRhombusHandler, MagicElementView>();
     types.Add<SpellBookHandler, SpellBookView, SpellBookPlankView>();
     types.Add<FinishLevelMediator, EndLevelView, EndLevelPlankView>();
+    types.Add<CheatMediator, CheatView>();
+    types.Add<MageSimDebugService, SpellSimDebugService, SelectRhombusDebugService>();
 }
 
 }  // namespace game
