@@ -62,13 +62,13 @@ protected:
 };
 
 TEST_F(DeveloperTest, ToolsCoverNoControlOfTheGame) {
+    // The title bar of the pad's panel, which starts folded.
+    const float top = game.Use<engine::Screen>().Size().y - 212;
+    const engine::Rect title{{180, top - 100}, {800, top}};
     test::MenuGame plain;
     const auto compareAfter = [&](std::string_view click) {
         for (test::MenuGame* each : {&game, &plain}) each->Click(click);
         const engine::Rect wrench = game.FindControl("OpenCheats").value().Source->WorldRect();
-        // The title bar of the pad's panel.
-        const float top = game.Use<engine::Screen>().Size().y - 212;
-        const engine::Rect title{{180, top - 100}, {800, top}};
         for (const engine::UiItem& control : plain.Controls()) {
             const engine::Rect rect = control.Source->WorldRect();
             if (rect.Size().x >= 1080) continue;
@@ -81,6 +81,12 @@ TEST_F(DeveloperTest, ToolsCoverNoControlOfTheGame) {
     for (test::MenuGame* each : {&game, &plain}) each->RunTo<BattleState>();
     compareAfter("Fire");
     compareAfter("OpenBook");
+
+    const engine::DebugControl& layout = Panel<SelectRhombusDebugService>(game).Find("Rhombus Type");
+    EXPECT_TRUE(layout.ScreenRect.IsEmpty());
+    game.Tap({230, title.Center().y});
+    game.Step(5);
+    EXPECT_FALSE(layout.ScreenRect.IsEmpty());
 }
 
 class CheatPanelTest : public DeveloperTest {

@@ -15,11 +15,6 @@ public:
     game::RhombusType RhombusType = game::RhombusType::MiddleButton1;
 
 private:
-    // Start-up shows it, if cheats are on.
-    void OnCreate() override {
-        DebugPanel::OnCreate();
-        SetVisible(false);
-    }
     void Configure(engine::DebugMenuBuilder& builder) override { builder.EnumField("Rhombus Type", RhombusType); }
 
     BOOST_DESCRIBE_CLASS(SelectRhombusDebugService, (engine::DebugPanel), (RhombusType), (), ())
