@@ -23,7 +23,7 @@ using Kind = DebugControl::Kind;
 constexpr float FontSize = 50;
 constexpr ImWchar PrintableAscii[] = {0x20, 0x7E, 0};
 // The share of a line that is left for the label beside a field.
-constexpr float LabelShare = 0.44f;
+constexpr float LabelShare = 0.38f;
 constexpr float BottomMargin = 60;
 
 Vec2 ToVec(ImVec2 value) {

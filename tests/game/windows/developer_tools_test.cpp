@@ -309,6 +309,7 @@ TEST_F(PanelsTest, OutsideABattleTheyOnlyLog) {
         Touch(Mage(), "Kill all");
         Touch(Mage(), "Next Wave");
         game.Press(Key::Space);
+        game.Step();
         EXPECT_EQ(Mage().Find("Player Health").Get(), 0);
         EXPECT_THAT(game.TakeErrors(),
                     AllOf(testing::SizeIs(19 + 2), Each(testing::HasSubstr("No battle is running"))));
