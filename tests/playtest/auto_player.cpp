@@ -102,9 +102,10 @@ bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& batt
         _manaWait = waited + _pace;
         return false;
     }
-    // Until the last spell has landed, there is no telling whether its target needs another.
-    const bool isCasting = !battle.SpellMessagesIt.IsEmpty();
-    return !isCasting && TryTap(screen.ActivateSpellButton().GetObject());
+    // A cast made in the middle of the last one would have to wait for the next.
+    const StateType state = battle.StateOf(battle.PlayerEntity());
+    const bool isBusy = state == StateType::StartAttack || state == StateType::MakeAttack || state == StateType::Disable;
+    return !isBusy && TryTap(screen.ActivateSpellButton().GetObject());
 }
 
 bool AutoPlayer::TryTap(std::string_view name) {
