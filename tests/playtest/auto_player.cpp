@@ -104,7 +104,8 @@ bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& batt
     }
     // A cast made in the middle of the last one would have to wait for the next.
     const StateType state = battle.StateOf(battle.PlayerEntity());
-    const bool isBusy = state == StateType::StartAttack || state == StateType::MakeAttack || state == StateType::Disable;
+    const bool isBusy =
+        state == StateType::StartAttack || state == StateType::MakeAttack || state == StateType::Disable;
     return !isBusy && TryTap(screen.ActivateSpellButton().GetObject());
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 // What the time spent on a cast counts as, in mana. It makes one long spell beat two short ones.
 constexpr float CastOverhead = 1;
-// The multiplier of an everyday attack spell.
-constexpr float TypicalMultiplier = 1.5f;
+// What each rune that the mana's flow pays for comes to, with the spells' multipliers and the mana that enemies drop.
+constexpr float TypicalMultiplier = 2.25f;
 // A blow that kills is worth this many seconds of its victim's attacks on top.
 constexpr float KillSeconds = 1;
 

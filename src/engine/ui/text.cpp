@@ -30,6 +30,10 @@ void Text::SetFontSize(float size) {
     if (std::exchange(_size, size) != size) Invalidate();
 }
 
+void Text::SetOutline(bool outline) {
+    if (std::exchange(_outline, outline) != outline) Invalidate();
+}
+
 void Text::Invalidate() {
     _setIn.reset();
     _measuredFor = {};

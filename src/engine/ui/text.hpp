@@ -17,6 +17,7 @@ public:
     void SetText(std::string_view text);
     float FontSize() const { return _size; }
     void SetFontSize(float size);
+    void SetOutline(bool outline);
 
     float PreferredSize(int axis) override;
     // The text as it is set in the rectangle now.

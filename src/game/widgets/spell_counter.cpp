@@ -54,6 +54,8 @@ void MagicSpellCounterView::ClearReceiptIcon() {
 
 void MagicSpellCounterView::SetNameRune(ElementType elementType) {
     _nameText->SetText(fmt::format("<color=#{}>{}", NameColor(elementType), engine::EnumName(elementType)));
+    // Only the pale name needs an outline on the pale plate; the dark ones would drown in it.
+    _nameText->SetOutline(elementType == ElementType::Air);
     _namePlate->SetActive(true);
 }
 

@@ -342,6 +342,7 @@ TEST_F(BattleScreen, TheStripSlidesAlongToTheBoss) {
         EXPECT_EQ(current.LocalScale().x, 1.4f);
         EXPECT_EQ(pictureOf(current) == pictureOf(Part("BossRoom")), index == 6);
     }
+    EXPECT_EQ(Part("Track").GetComponent<engine::Image>().FillAmount(), 0) << "it leads nowhere";
 }
 
 TEST_F(BattleScreen, CardsWordTheirOffers) {
@@ -423,6 +424,13 @@ TEST_F(BattleScreen, TheBookPausesTheGameAndListsWhatIsOwned) {
     Game.Click("CloseBook");
     EXPECT_EQ(clock.Scale(), 1);
     EXPECT_EQ(Slots(), "---");
+}
+
+TEST_F(BattleScreen, ABattleThatEndsUnderTheOpenBookLeavesNoPause) {
+    Game.Click("OpenBook");
+    Publish(LooseGame{});
+    ASSERT_TRUE(Game.State<EndBattleState>());
+    EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
 }
 
 TEST_F(BattleScreen, AChosenRecipeIsHintedUntilThePlayerStrays) {

@@ -33,6 +33,8 @@ void BattleMediator::Construct(TouchInputService& touchService, SpellService& sp
 }
 
 void BattleMediator::Dispose() {
+    // The book may have been opened in the battle's last frame, and must not leave the game paused.
+    if (_spellBookHelper) _spellBookHandler->HideBook();
     GetObject().DestroyImmediate();
 }
 

@@ -19,6 +19,7 @@ using engine::Vec3;
 
 constexpr float CurrentRoomScale = 1.4f;
 constexpr float FirstFillDelay = 0.5f;
+constexpr float TrackDuration = 0.5f;
 
 }  // namespace
 
@@ -96,12 +97,21 @@ void RoomProgressDisplay::EnterRoom(const NextRoomMessage& message) {
     const int lastShownIndex = message.CurrentRoomIndex + int(message.RoomsTypes.size()) - 1;
     _bossRoomContainer->SetActive(lastShownIndex < message.LastRoomIndex);
     _bossRoomIcon->Init(message.LastRoomIndex + 1, RoomProgressType::Boss);
+    FitTrack(message);
 
     if (message.CurrentRoomIndex == 0) {
         Spawn(Fill(message));
     } else {
         Advance(message);
     }
+}
+
+void RoomProgressDisplay::FitTrack(const NextRoomMessage& message) {
+    const float roomsLeft = float(message.LastRoomIndex - message.CurrentRoomIndex);
+    const float share = std::min(roomsLeft / float(message.RoomsTypes.size() - 1), 1.f);
+    const auto get = [this] { return _track->FillAmount(); };
+    const auto set = [this](float amount) { _track->SetFillAmount(amount); };
+    Use<engine::Tweens>().To(*_track, get, set, share, TrackDuration);
 }
 
 engine::Task<> RoomProgressDisplay::Fill(NextRoomMessage message) {

@@ -63,6 +63,7 @@ private:
     void EnterRoom(const NextRoomMessage& message);
     engine::Task<> Fill(NextRoomMessage message);
     void Advance(const NextRoomMessage& message);
+    void FitTrack(const NextRoomMessage& message);
     engine::Vec3 Anchor(size_t index) const { return _anchors.at(index)->Position(); }
 
     // Where a passed room leaves, the places of the three shown, and where a new one enters.
@@ -71,9 +72,11 @@ private:
     std::vector<engine::Ref<RoomIcon>> _waveIconsList;
     engine::Ref<RoomIcon> _bossRoomIcon;
     engine::Ref<engine::Object> _bossRoomContainer;
+    // The line from the current room to the last one shown.
+    engine::Ref<engine::Image> _track;
     float _showAndHideDuration = 0.25f;
 
-    ENGINE_FIELDS(RoomProgressDisplay, Display, _anchors, _waveIconsList, _bossRoomIcon, _bossRoomContainer,
+    ENGINE_FIELDS(RoomProgressDisplay, Display, _anchors, _waveIconsList, _bossRoomIcon, _bossRoomContainer, _track,
                   _showAndHideDuration);
 };
 
