@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/views/animators/enemy_animator.hpp"
+#include "game/views/animators/clip_animators.hpp"
 #include "game/views/animators/skeletal_animators.hpp"
 #include "game/views/camera_view.hpp"
 #include "game/views/characters/enemy_views.hpp"
@@ -19,8 +19,8 @@
 namespace game {
 
 void RegisterViewsComponents(engine::ComponentTypes& types) {
-    types.Add<PlayerSkeletalView, EnemyView, EnemySkeletalView>();
-    types.Add<SkeletalPlayerAnimator, EnemyAnimator, EnemySkeletalAnimator>();
+    types.Add<PlayerSkeletalView, EnemyBase, EnemyView, EnemySkeletalView>();
+    types.Add<PlayerAnimator, SkeletalPlayerAnimator, EnemyAnimator, EnemySkeletalAnimator>();
     types.Add<ArmorBuffView, DamageReturnView, DisableView, DispelView, DurationCurseView, FireDotView, HealingView,
               InvisibilityView, MirrorView, PoisonView, ShieldView, TempHealingView>();
     types.Add<HealingSkeletalView, MirrorSkeletalView>();

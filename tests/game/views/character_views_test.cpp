@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/data/messages.hpp"
+#include "game/views/animators/clip_animators.hpp"
 #include "game/views/stage.hpp"
 #include "game/widgets/progress_bar.hpp"
 
@@ -162,7 +163,7 @@ TEST_F(EnemyViewTest, FreezesInAStunAndStillFallsIfItDiesInOne) {
 TEST_F(EnemyViewTest, TheSpriteEnemyAttacksFlinchesAndDies) {
     EnemyBase& dummy = MakeEnemy(EnemyId::BaseEnemy);
     const auto& animator = PartOf<Animator>(dummy, ".");
-    EXPECT_THROW(dummy.Init(EnemyId::Ent), std::out_of_range);
+    EXPECT_THROW(MakeEnemy(EnemyId::BaseEnemy).Init(EnemyId::Ent), std::out_of_range);
 
     EXPECT_FLOAT_EQ(dummy.PlayAttack(0.5f, SpellId::Default), 0.3f);
     EXPECT_FLOAT_EQ(animator.GetFloat("AttackSpeed"), 2);
@@ -181,6 +182,27 @@ TEST_F(EnemyViewTest, TheSpriteEnemyAttacksFlinchesAndDies) {
     Run(1);
     EXPECT_EQ(animator.StateName(), "Die");
     EXPECT_FALSE(animator.GetBool("ToHit"));
+}
+
+TEST_F(EnemyViewTest, WithoutABodyItHitsAtOnce) {
+    auto& enemy = Build<EnemyBase>(R"({"base": "GameData/Characters/Shared/Enemy",
+        "components": {"EnemyBase": {"base": "GameData/Characters/Shared/EnemyFields"}}})");
+    EXPECT_EQ(enemy.PlayAttack(1, SpellId::Default), 0);
+}
+
+TEST_F(MageViewTest, ASpriteMagePlaysHisOwnClipsWhereTheStateMachineHasPlaceholders) {
+    auto& body = Build<PlayerAnimator>(R"({"components": {
+        "PlayerAnimator": {"animator": ".", "playerAttackClips": {
+            "BaseAttack": {"duration": 1.2, "events": [[0.6, "MakeAttack"]]},
+            "UltAttack": {"duration": 9}, "Run": {"duration": 3}, "Win": {"duration": 4}}},
+        "Animator": {"controller": {
+            "parameters": {"ToAttack": false, "AttackSpeed": 1},
+            "clips": {"Idle": {"duration": 1}, "Attack": {"duration": 1}, "Run": {"duration": 1}}}}}})");
+    const auto& animator = PartOf<Animator>(body, ".");
+    EXPECT_EQ(animator.GetClip("Run").Duration, 3);
+    EXPECT_EQ(animator.GetClip("Idle").Duration, 1) << "he has no clip of his own for it";
+    EXPECT_FLOAT_EQ(body.PlayAttack(0.8f, SpellId::ChannelMeteorite), 0.4f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("AttackSpeed"), 1.5f);
 }
 
 TEST_F(MageViewTest, PublishesHealthThatIsZeroOnlyWhenHeIsDead) {

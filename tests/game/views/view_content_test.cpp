@@ -49,7 +49,7 @@ TEST_F(ViewContentTest, EveryEnemyHasItsOwnLookAndAllItsAnimations) {
         enemy.StopAttack();
 
         if (auto* animator = enemy.GetObject().FindComponent<EnemySkeletalAnimator>()) {
-            EXPECT_TRUE(looks.insert(&animator->Body().GetAnimation("idle")).second);
+            EXPECT_TRUE(looks.insert(&animator->GetSMeshRenderer().GetAnimation("idle")).second);
             animator->PlayChannel(1, SpellId::ChannelFireStorm);
             animator->PlayChannel(1, SpellId::ChannelMeteorite);
             animator->StopChannel();

@@ -15,11 +15,13 @@ namespace game {
 // Plays a skeleton's animations by name, each blending into the next.
 class SkeletalAnimator : public CharacterAnimator {
 public:
-    engine::Skeleton& Body() const { return *_skeletalAnimator; }
+    // The skeleton, which draws itself.
+    engine::Skeleton& GetSMeshRenderer() const { return Body(); }
     void SetSortingOrder(int index);
     void StopAttack() final;
 
 protected:
+    engine::Skeleton& Body() const { return *_skeletalAnimator; }
     engine::TrackEntry& PlayOnce(const std::string& animation);
     engine::TrackEntry& Loop(const std::string& animation);
     void PlayThenIdle(const std::string& animation);
@@ -62,6 +64,8 @@ private:
 // A skeletal enemy's body.
 class EnemySkeletalAnimator : public SkeletalAnimator {
 public:
+    // Each enemy has a skeleton of its own, so there is nothing to choose.
+    void SetType(EnemyId) {}
     // The entrance takes as long as its animation does.
     void PlaySpawn(float duration) override;
     float PlayAttack(float animationDuration, SpellId spellType) override;

@@ -11,7 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/toolkit/helper.hpp"
-#include "game/views/animators/enemy_animator.hpp"
+#include "game/views/animators/clip_animators.hpp"
 #include "game/views/animators/skeletal_animators.hpp"
 #include "game/views/effects/buff_views.hpp"
 #include "game/widgets/progress_bar.hpp"
@@ -32,13 +32,12 @@ bool EnemyBase::IsCheatHideBar() const {
     return GetContext().Shared<CheatBars>().Hidden;
 }
 
-void EnemyBase::SetHealth(float healthValue, float maxHealth, SpellId reactionSpellId) {
+void EnemyBase::SetHealth(float healthValue, float maxHealth, SpellId) {
     if (IsCheatHideBar()) {
         _rageBar->GetObject().SetActive(false);
         CharacterViewBase::HideCheatBars();
     }
     ShowHealth(healthValue, maxHealth);
-    if (!_isDead) BodyAnimator().PlayHit(reactionSpellId);
 }
 
 void EnemyBase::SetTemporaryHealth(float temporaryHealthValue) {
@@ -104,27 +103,13 @@ void EnemyBase::HideCheatBars() {
     CharacterViewBase::HideCheatBars();
 }
 
-void EnemyBase::PlaySpawn(float duration) {
-    BodyAnimator().PlaySpawn(duration);
-}
-
-float EnemyBase::PlayAttack(float animationDuration, SpellId spellType) {
-    return BodyAnimator().PlayAttack(animationDuration, spellType);
-}
-
-void EnemyBase::StopAttack() {
-    BodyAnimator().StopAttack();
-}
-
 void EnemyBase::PlayDeath() {
-    _isDead = true;
     DeactivateHealthBars();
     _rageBar->GetObject().SetActive(false);
-    BodyAnimator().PlayDeath();
 }
 
-void EnemyBase::PlayHeal(bool) {
-    _healing->PlayHealing();
+void EnemyBase::PlayHeal(bool disableAfterShow) {
+    _healing->PlayHealing(disableAfterShow);
 }
 
 void EnemyBase::PlayMirror() {
@@ -143,6 +128,25 @@ void EnemyView::SetDisplayOrder(int index) {
     _spriteRenderer->SetSortingOrder(index);
 }
 
+void EnemyView::SetHealth(float healthValue, float maxHealth, SpellId reactionSpellId) {
+    EnemyBase::SetHealth(healthValue, maxHealth, reactionSpellId);
+    if (!_isDead) _enemyAnimator->PlayHit(reactionSpellId);
+}
+
+float EnemyView::PlayAttack(float animationDuration, SpellId spellType) {
+    return _enemyAnimator->PlayAttack(animationDuration, spellType);
+}
+
+void EnemyView::StopAttack() {
+    _enemyAnimator->StopAttack();
+}
+
+void EnemyView::PlayDeath() {
+    _isDead = true;
+    EnemyBase::PlayDeath();
+    _enemyAnimator->PlayDeath();
+}
+
 void EnemyView::PlayDisable() {
     Stun().Play(*_spriteRenderer);
 }
@@ -155,12 +159,25 @@ void EnemyView::SetInvisible(bool activate) {
     Invisibility().SetInvisible(activate, *_spriteRenderer);
 }
 
-CharacterAnimator& EnemyView::BodyAnimator() const {
-    return *_enemyAnimator;
-}
-
 void EnemySkeletalView::SetDisplayOrder(int index) {
     _enemySkeletalAnimator->SetSortingOrder(index);
+}
+
+void EnemySkeletalView::PlaySpawn(float duration) {
+    _enemySkeletalAnimator->PlaySpawn(duration);
+}
+
+float EnemySkeletalView::PlayAttack(float animationDuration, SpellId spellType) {
+    return _enemySkeletalAnimator->PlayAttack(animationDuration, spellType);
+}
+
+void EnemySkeletalView::StopAttack() {
+    _enemySkeletalAnimator->StopAttack();
+}
+
+void EnemySkeletalView::PlayDeath() {
+    EnemyBase::PlayDeath();
+    _enemySkeletalAnimator->PlayDeath();
 }
 
 void EnemySkeletalView::PlayDisable() {
@@ -172,11 +189,7 @@ void EnemySkeletalView::StopDisable() {
 }
 
 void EnemySkeletalView::SetInvisible(bool activate) {
-    Invisibility().SetInvisible(activate, _enemySkeletalAnimator->Body());
-}
-
-CharacterAnimator& EnemySkeletalView::BodyAnimator() const {
-    return *_enemySkeletalAnimator;
+    Invisibility().SetInvisible(activate, _enemySkeletalAnimator->GetSMeshRenderer());
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ class SpriteRenderer;
 
 namespace game {
 
-class CharacterAnimator;
 class EnemyAnimator;
 class EnemySkeletalAnimator;
 class HealingView;
@@ -22,7 +21,7 @@ public:
     // Set while the cheat panel hides the bars: for every enemy, also those of later battles.
     bool IsCheatHideBar() const;
 
-    void SetHealth(float healthValue, float maxHealth, SpellId reactionSpellId) final;
+    void SetHealth(float healthValue, float maxHealth, SpellId reactionSpellId) override;
     void SetTemporaryHealth(float temporaryHealthValue) final;
     void SetRageBar(float currentRage, float maxRage, float rageAddPerAttack) final;
     // Takes at most as many sprites as the template has slots.
@@ -31,14 +30,20 @@ public:
     void ShowCheatBars() final;
     void HideCheatBars() final;
 
-    void PlaySpawn(float duration) final;
-    float PlayAttack(float animationDuration, SpellId spellType) final;
-    void StopAttack() final;
-    void PlayDeath() final;
-
+    void PlayDeath() override;
     void PlayHeal(bool disableAfterShow) final;
     void PlayMirror() final;
     void StopMirror() final;
+
+    // These take a body. Without one, an attack hits at once.
+    void Init(EnemyId) override {}
+    void SetDisplayOrder(int) override {}
+    void PlaySpawn(float) override {}
+    float PlayAttack(float, SpellId) override { return 0; }
+    void StopAttack() override {}
+    void PlayDisable() override {}
+    void StopDisable() override {}
+    void SetInvisible(bool) override {}
 
     // Only the mage shows these.
     void ShowSpellLabel(SpellId) final {}
@@ -50,7 +55,6 @@ public:
     void StopHeal() final {}
 
 private:
-    virtual CharacterAnimator& BodyAnimator() const = 0;
     engine::Routine CountDown(float remaining);
 
     engine::Ref<MirrorView> _mirror;
@@ -66,7 +70,6 @@ private:
     bool _showDefaultSpell = false;
 
     engine::TaskHandle _timerRoutine;
-    bool _isDead = false;
 
     ENGINE_FIELDS(EnemyBase, CharacterViewBase, _mirror, _healing, _enemyRuneResistIcon, _enemyRuneResistTransform,
                   _rageText, _rageBar, _spellLabel, _spellLabelTxt, _timer, _showDefaultSpell);
@@ -77,15 +80,20 @@ class EnemyView : public EnemyBase {
 public:
     void Init(EnemyId enemyType) override;
     void SetDisplayOrder(int index) override;
+    // It flinches, unless it is dead.
+    void SetHealth(float healthValue, float maxHealth, SpellId reactionSpellId) override;
+    float PlayAttack(float animationDuration, SpellId spellType) override;
+    void StopAttack() override;
+    void PlayDeath() override;
     void PlayDisable() override;
     void StopDisable() override;
     void SetInvisible(bool activate) override;
 
 private:
-    CharacterAnimator& BodyAnimator() const override;
-
     engine::Ref<EnemyAnimator> _enemyAnimator;
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+
+    bool _isDead = false;
 
     ENGINE_FIELDS(EnemyView, EnemyBase, _enemyAnimator, _spriteRenderer);
 };
@@ -93,15 +101,16 @@ private:
 // An enemy whose body is a skeleton.
 class EnemySkeletalView : public EnemyBase {
 public:
-    void Init(EnemyId) override {}
     void SetDisplayOrder(int index) override;
+    void PlaySpawn(float duration) override;
+    float PlayAttack(float animationDuration, SpellId spellType) override;
+    void StopAttack() override;
+    void PlayDeath() override;
     void PlayDisable() override;
     void StopDisable() override;
     void SetInvisible(bool activate) override;
 
 private:
-    CharacterAnimator& BodyAnimator() const override;
-
     engine::Ref<EnemySkeletalAnimator> _enemySkeletalAnimator;
 
     ENGINE_FIELDS(EnemySkeletalView, EnemyBase, _enemySkeletalAnimator);

@@ -84,11 +84,11 @@ void PlayerSkeletalView::StopHeal() {
 }
 
 void PlayerSkeletalView::PlayDisable() {
-    Stun().Play(_playerAnimator->Body());
+    Stun().Play(_playerAnimator->GetSMeshRenderer());
 }
 
 void PlayerSkeletalView::StopDisable() {
-    Stun().Stop(_playerAnimator->Body());
+    Stun().Stop(_playerAnimator->GetSMeshRenderer());
 }
 
 void PlayerSkeletalView::PlayMirror() {
@@ -100,7 +100,7 @@ void PlayerSkeletalView::StopMirror() {
 }
 
 void PlayerSkeletalView::SetInvisible(bool activate) {
-    Invisibility().SetInvisible(activate, _playerAnimator->Body());
+    Invisibility().SetInvisible(activate, _playerAnimator->GetSMeshRenderer());
 }
 
 }  // namespace game

@@ -83,7 +83,8 @@ public:
 
 class HealingView : public BaseBuffView {
 public:
-    void PlayHealing() { ShowAndHide(); }
+    // It always goes off by itself.
+    void PlayHealing(bool /*disableAfterShow*/) { ShowAndHide(); }
 
     ENGINE_FIELDS(HealingView, BaseBuffView);
 };
