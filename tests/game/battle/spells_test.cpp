@@ -194,6 +194,19 @@ TEST_F(Flights, ABombHurtsItsTargetOnArrivalAndEveryoneWhenTheFuseEnds) {
     EXPECT_EQ(HealthOf(EnemyAt(0)), 945);
 }
 
+TEST_F(Flights, ABombWhoseTargetIsGoneStillGoesOffAndLeavesNothingBehind) {
+    Fight({Foe, Foe});
+    const size_t entities = World().EntityCount();
+    SpellMessage bomb = MakeCast({{Action::Bomb, StatType::Damage, 50}, {Action::Stun, StatType::Duration, 1}}, {Fire},
+                                 SpellId::BombSpell);
+    bomb.FlyTime = 0.5f;
+    Release(bomb);
+    Hit(World().InteractionTransfer.Get(World().ProjectilesIt.First()).Target, 1000);
+    Run(10);
+    EXPECT_EQ(HealthOf(EnemyAt(0)), 950);
+    EXPECT_EQ(World().EntityCount(), entities - 1);
+}
+
 TEST_F(Flights, TheStormPassesThreeTimesAndHitsOnlyWhoIsNear) {
     Fight({Foe, Foe});
     const engine::Vec3 middle = PositionOf(EnemyAt(0));

@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton.hpp"
 #include "game/battle/battle_fixture.hpp"
 #include "game/battle/debug_aspect.hpp"
 #include "game/services/economy/currency_service.hpp"
@@ -108,6 +109,15 @@ TEST_F(MageStates, AnAutoAttackWaitsForAnEnemyAndBeforeTheFirstCastReleasesNothi
     EXPECT_EQ(TimesPlayed("hero_default_attack"), 0);
 }
 
+TEST_F(MageStates, HeKeepsBreathingWhileHeWaitsForAnEnemy) {
+    Start({{.RoomType = RoomType::Boon}});
+    RunsUntil(Mage(), Reload);
+    Run(3);
+    const auto& body = World().ViewOf(Mage()).Transform().Find("Body")->GetComponent<engine::Skeleton>();
+    EXPECT_EQ(body.Current()->Action->Name, "idle");
+    EXPECT_NEAR(body.Current()->Elapsed, 3, 0.1);
+}
+
 TEST_F(MageStates, AChannelLastsTheFlightTimeAndForgetsItsCast) {
     Fight();
     World().CurrentCastSpell.Add(Mage(), {.FlyTime = 0.5f, .Id = SpellId::ChannelFireStorm});
@@ -183,6 +193,18 @@ TEST_F(EnemyStates, RageFillsWithEachAttackAndThenStrikesAtOnceAndHarder) {
     }
     EXPECT_EQ(TimesPlayed("hit_hero"), 6);
     EXPECT_EQ(_engine.Host().PlayedHaptics().size(), 2u) << "only the raging blows are felt";
+}
+
+TEST_F(EnemyStates, AStunInTheLastRunOfAnAttackDoesNotBringASecondBlow) {
+    Fight();
+    const Entity enemy = EnemyAt(0);
+    Provoke(enemy);
+    RunsUntil([&] { return World().MakeAttack.Get(enemy).Timer <= Frame; });
+    World().RequestStun(enemy, 1);
+    EXPECT_EQ(RunsUntil(enemy, Disable), 1);
+    Run(3);
+    EXPECT_EQ(StateOf(enemy), Reload);
+    EXPECT_EQ(HealthOf(Mage()), 200 - 12);
 }
 
 TEST_F(EnemyStates, TheFirstMushroomsThrowSkulls) {

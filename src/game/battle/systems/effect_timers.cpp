@@ -26,7 +26,7 @@ public:
             if (effect.Duration > 0) continue;
             if constexpr (!std::is_null_pointer_v<decltype(EndView)>) (_aspect.ViewOf(holder).*EndView)();
             End(holder);
-            (_aspect.*Effects).Del(holder);
+            (_aspect.*Effects).TryDel(holder);
         }
     }
 
@@ -102,7 +102,8 @@ class BombTimerSystem : public Countdown<&GameAspect::BombTriggerIt, &GameAspect
         for (const Entity enemy : _aspect.AliveEnemiesIt) {
             _aspect.DealDamage({.SpellId = SpellId::BombSpell, .Target = enemy}, bomb.Damage);
         }
-        _aspect.BombTrigger.Del(landed);
+        // With it go the payloads that found their target gone.
+        _aspect.DelEntity(landed);
     }
 };
 

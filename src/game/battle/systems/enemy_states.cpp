@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <glm/ext/quaternion_trigonometric.hpp>
 
 #include "game/battle/spell_service.hpp"
@@ -163,13 +165,21 @@ class EnemyMakeAttackSystem : public TimedState<Enemies, StateType::MakeAttack, 
     float Begin(Entity enemy) override {
         ICharacterView& view = _aspect.ViewOf(enemy);
         view.StopAttack();
-        if (const std::optional<EnemySpell> spell = _aspect.NextSpells.Take(enemy).value_or(NextSpell{}).SpellData) {
-            _aspect.CastEnemySpell(enemy, *spell, _spellService.GetEnemySpellDto(spell->SpellId));
-            view.ShowSpellLabel(spell->SpellId);
+        const std::optional<NextSpell> next = _aspect.NextSpells.Take(enemy);
+        if (next && next->SpellData) {
+            const EnemySpell& spell = *next->SpellData;
+            _aspect.CastEnemySpell(enemy, spell, _spellService.GetEnemySpellDto(spell.SpellId));
+            view.ShowSpellLabel(spell.SpellId);
         } else if (!_aspect.PlayersIt.IsEmpty()) {
             SendPlainAttack(enemy);
         }
         return _aspect.AttackTimers.Get(enemy).AfterHit;
+    }
+
+    // A stun that is about to begin will come back to this state, and without its timer that would be a second hit.
+    bool MayEnd(Entity enemy) override {
+        const NextState* next = _aspect.NextStates.Find(enemy);
+        return !next || std::ranges::count(next->States, StateType::Disable) == 0;
     }
 
     void End(Entity enemy) override {

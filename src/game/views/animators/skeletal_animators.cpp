@@ -33,6 +33,9 @@ void SkeletalAnimator::SetSortingOrder(int index) {
 }
 
 void SkeletalAnimator::StopAttack() {
+    // A mage with nobody to attack is told this in every frame; starting over each time would hold him still.
+    const engine::TrackEntry* playing = Body().Current();
+    if (playing && playing->Loop && playing->Action->Name == _idle) return;
     Loop(_idle);
 }
 
