@@ -136,6 +136,13 @@ TEST_F(Importer, ABrokenCellIsNamedAndLeavesTheOldFile) {
     EXPECT_EQ(Output(), "old");
 }
 
+TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {
+    EXPECT_THROW(Parse<game::EnemyDTO>("--> BaseStat\nKEY,RuneResists\na,Resists\n--> Resists\nKEY,Value\nx,half"),
+                 std::runtime_error);
+    EXPECT_THAT(_warnings,
+                ElementsAre("Broken field -> Value", "Broken object -> RuneCoeff", "exception on -> Resists"));
+}
+
 TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
     const auto spells = Parse<game::SpellDTO>(
         "\xEF\xBB\xBF--> BaseStat,,,,,,,\r\n"

@@ -89,6 +89,15 @@ void ParseHelper::WriteStatInField(float& field, const Cell& cell) const {
     if (!ParseNumber(cell.Text, field) || !std::isfinite(field)) Reject(cell, "a number");
 }
 
+void ParseHelper::Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const {
+    try {
+        step();
+    } catch (const std::exception&) {
+        for (const std::string& line : lines) _log.Error(line);
+        throw;
+    }
+}
+
 void ParseHelper::Reject(const Cell& cell, std::string_view expected) const {
     _page.Fail(cell, fmt::format("\"{}\" is not {}", cell.Text, expected));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/describe.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_name.hpp"
@@ -52,6 +54,9 @@ private:
         field = *member;
     }
 
+    // Runs the step. A failure leaves these lines in the log on its way to the caller.
+    void Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const;
+
     template <class Record>
     Record WriteDataInObject(const Values& values, const Cell& start, const std::string& owner) const {
         Record record;
@@ -69,9 +74,12 @@ private:
             // An empty cell leaves a field at its default and a list empty.
             if (cell.Text.empty()) return;
             if constexpr (!isList) {
-                WriteStatInField(field, cell);
+                Explaining([&] { WriteStatInField(field, cell); },
+                           {"Broken field -> " + std::string(name),
+                            "Broken object -> " + std::string(engine::TypeName<Record>())});
             } else if (const Section* section = _page.Find(cell.Text)) {
-                field = WriteDataInList<typename Field::value_type>(*section, owner);
+                Explaining([&] { field = WriteDataInList<typename Field::value_type>(*section, owner); },
+                           {"exception on -> " + cell.Text});
             } else {
                 _log.Warning(_page.Describe(cell, "exception - no entry in csv dictionary - on -> " + cell.Text));
             }

@@ -76,7 +76,9 @@ void Animation::Advance(double& elapsed, float seconds, bool loop, std::vector<s
 
 void Animation::ReadDurationAndEvents(const JsonReader& json) {
     Duration = json.Field("duration").Float();
-    if (!(Duration > 0)) json.Field("duration").Fail("must be above 0");
+    // A loop raises its events for every pass, so a vanishingly short one would hang the frame.
+    constexpr float Shortest = 0.001f;
+    if (Duration < Shortest) json.Field("duration").Fail("must be at least a millisecond");
     ForEachItem(json, "events", [this](const JsonReader& item) {
         Events.push_back({item.Item(0).Float(), item.Item(1).Text()});
         if (Events.back().Time < 0 || Events.back().Time > Duration) item.Fail("lies outside the animation");

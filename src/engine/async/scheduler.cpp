@@ -49,7 +49,8 @@ void Wait::Begin(detail::Strand& strand) const {
     // Frame times are floats: without the slack, ten frames of 0.1 s could fall short of a second.
     constexpr double Slack = 1e-6;
     strand.Unscaled = _unscaled;
-    strand.WakeTime = strand.Now() + _seconds - Slack;
+    // Not-a-number counts as no time; it would never be reached.
+    strand.WakeTime = strand.Now() + (_seconds > 0 ? _seconds : 0) - Slack;
     strand.WaitFrame = strand.Time.Frame();
     strand.IsWaiting = true;
 }

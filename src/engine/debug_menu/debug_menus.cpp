@@ -46,7 +46,7 @@ void DebugMenus::Update() {
 }
 
 void DebugMenus::Draw(Painter& painter) {
-    if (_isShowing) _windows->Draw(painter);
+    if (_isShowing && _windows) _windows->Draw(painter);
 }
 
 }  // namespace engine

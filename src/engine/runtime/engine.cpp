@@ -77,7 +77,7 @@ void Engine::Frame(float seconds) {
     Use<Clock>().Advance(seconds > 0 ? std::min(seconds, LongestFrame) : 0);
     Use<Screen>().Resize(host.WindowSize());
     Use<Input>().BeginFrame(host.TakeInput());
-    Use<DebugMenus>().Update();
+    log.Guard([this] { Use<DebugMenus>().Update(); });
     log.Guard([this] { Use<PointerDispatcher>().Dispatch(); });
 
     scenes.Update();

@@ -67,10 +67,17 @@ void Object::SetActive(bool active) {
 }
 
 void Object::RefreshActive() {
-    _isActive = _isActiveSelf && !_isBeingDestroyed && _parent && _parent->_isActive;
-    // By index, since a step may add components and children.
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->RefreshActive();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActive();
+    // Every object is switched before any step runs, since a step may use, move or destroy the others.
+    std::vector<Component*> affected;
+    const auto refresh = [&affected](const auto& self, Object& object) -> void {
+        const bool active =
+            object._isActiveSelf && !object._isBeingDestroyed && object._parent && object._parent->_isActive;
+        if (std::exchange(object._isActive, active) == active) return;
+        for (const auto& component : object._components) affected.push_back(component.get());
+        for (const auto& child : object._children) self(self, *child);
+    };
+    refresh(refresh, *this);
+    for (Component* component : affected) component->RefreshActive();
 }
 
 void Object::StructureChanged() {
@@ -96,6 +103,7 @@ Object& Object::AddChild(std::string name) {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
+    if (_isBeingDestroyed) ThrowDeadReference(Path(), true);
     child->_parent = this;
     child->Invalidate();
     if (child->_mayHoldRendered) MarkRendered();
@@ -104,7 +112,8 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    const auto place = _parent->_children.begin() + SiblingIndex();
+    const size_t index = SiblingIndex();
+    const auto place = _parent->_children.begin() + index;
     std::unique_ptr<Object> self = std::move(*place);
     _parent->_children.erase(place);
     std::exchange(_parent, nullptr)->StructureChanged();
@@ -112,6 +121,9 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 void Object::SetParent(Object& parent, bool keepWorldPlacement) {
+    for (const Object* object : {this, &parent}) {
+        if (object->_isBeingDestroyed) ThrowDeadReference(object->Path(), true);
+    }
     for (const Object* ancestor = &parent; ancestor; ancestor = ancestor->_parent) {
         if (ancestor == this) throw std::logic_error(Path() + " cannot become a child of itself");
     }

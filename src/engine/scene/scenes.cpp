@@ -94,18 +94,14 @@ std::unique_ptr<Object> Scenes::Build(const std::string& path, std::string_view 
     const auto build = [&](const auto& self, Object& object, const JsonReader& json) -> void {
         ReadPlacement(json, object);
         json.Read("active", object._isActiveSelf);
-        if (const auto components = json.Find("components")) {
-            for (size_t i = 0; i < components->EntryCount(); ++i) {
-                const ComponentTypes::Type* found = types.Find(components->KeyAt(i));
-                if (!found) components->ValueAt(i).Fail("no such component");
-                unread.push_back({components->ValueAt(i).WithScope(object), found, &object.Attach(found->Make())});
-            }
-        }
-        if (const auto children = json.Find("children")) {
-            for (size_t i = 0; i < children->EntryCount(); ++i) {
-                self(self, object.Adopt(std::make_unique<Object>(_context, children->KeyAt(i))), children->ValueAt(i));
-            }
-        }
+        ForEachEntry(json, "components", [&](const std::string& name, const JsonReader& fields) {
+            const ComponentTypes::Type* found = types.Find(name);
+            if (!found) fields.Fail("no such component");
+            unread.push_back({fields.WithScope(object), found, &object.Attach(found->Make())});
+        });
+        ForEachEntry(json, "children", [&](const std::string& name, const JsonReader& child) {
+            self(self, object.Adopt(std::make_unique<Object>(_context, name)), child);
+        });
     };
 
     auto root = std::make_unique<Object>(_context, path.substr(path.rfind('/') + 1));
@@ -115,7 +111,6 @@ std::unique_ptr<Object> Scenes::Build(const std::string& path, std::string_view 
 }
 
 Object& Scenes::Place(std::unique_ptr<Object> object, Object& parent) {
-    if (parent._isBeingDestroyed) ThrowDeadReference(parent.Path(), true);
     Object& placed = parent.Adopt(std::move(object));
     const std::vector<Component*> components = ComponentsBelow(placed);
 
@@ -129,8 +124,8 @@ Object& Scenes::Place(std::unique_ptr<Object> object, Object& parent) {
 }
 
 void Scenes::Create(Component& component) {
-    if (!component.IsAlive()) return;
-    component._isCreated = true;
+    // What the old scene makes as it goes is in the new one before that is placed.
+    if (!component.IsAlive() || std::exchange(component._isCreated, true)) return;
     _log.Guard([&] { component.OnCreate(); });
 }
 

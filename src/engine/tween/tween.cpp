@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/math.hpp"
 #include "engine/tween/tween_state.hpp"
 
 namespace engine {
 
 using detail::TweenState;
+using detail::UsableTime;
 
 void TweenState::Seek(double time, const TweenState& root) {
     // Durations are floats: without the slack, a step could miss the end of the sequence that it closes.
@@ -21,8 +23,8 @@ void TweenState::Seek(double time, const TweenState& root) {
         if (IsOver() || root.IsOver()) return;
     }
 
-    const bool finished = !(Duration > 0) || (Loops != Forever && time >= double(Duration) * Loops);
-    const int64_t pass = finished ? std::max(Loops, 1) - 1 : int64_t(time / Duration);
+    const bool finished = Duration == 0 || (Loops != Forever && time >= double(Duration) * Loops);
+    const int pass = finished ? std::max(Loops, 1) - 1 : ToInt(time / Duration);
     if (pass != Pass) {
         if (IsSequence) ShowAt(Duration, root);
         for (const Step& step : Steps) step.Tween->Rewind();
@@ -54,6 +56,7 @@ void TweenState::Add(float start, std::shared_ptr<TweenState> tween) {
     if (!IsSequence) throw std::logic_error("Only a sequence takes steps");
     if (tween->Loops == Forever) throw std::logic_error("A step of a sequence cannot loop for ever");
     tween->IsNested = true;
+    start = UsableTime(start);
     Duration = std::max(Duration, start + tween->Length());
     const auto later = std::ranges::upper_bound(Steps, start, {}, &Step::Start);
     Steps.insert(later, {start, std::move(tween)});
@@ -70,7 +73,7 @@ Tween Tween::SetEase(Ease ease) const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    return With([&](TweenState& state) { state.Delay = seconds; });
+    return With([&](TweenState& state) { state.Delay = UsableTime(seconds); });
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
@@ -112,7 +115,7 @@ Tween Tween::Insert(float time, const Tween& tween) const {
 Tween Tween::AppendInterval(float seconds) const {
     return With([&](TweenState& state) {
         state.LastStepStart = state.Duration;
-        state.Duration += seconds;
+        state.Duration += UsableTime(seconds);
     });
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/tween/tween.hpp"
 
 namespace engine::detail {
+
+// A time that can be calculated with: not-a-number is none, and infinity is longer than any game.
+inline float UsableTime(float seconds) {
+    return seconds > 0 ? std::min(seconds, 1e9f) : 0;
+}
 
 // One tween, or a sequence of them. Only the tween library itself includes this.
 struct TweenState : Tracked, std::enable_shared_from_this<TweenState> {
@@ -43,7 +49,7 @@ struct TweenState : Tracked, std::enable_shared_from_this<TweenState> {
 
     uint64_t BirthFrame = 0;
     double Elapsed = 0;
-    int64_t Pass = 0;
+    int Pass = 0;
     bool IsNested = false;
     bool IsPaused = false;
     bool IsStarted = false;

@@ -138,7 +138,7 @@ Tween Tweens::Sequence(const Tracked& owner) {
 Tween Tweens::Make(const Tracked& target, float duration, std::function<std::function<void(float)>()> prepare) {
     detail::TweenState& state = Begin();
     state.Target = target.Life();
-    state.Duration = std::max(duration, 0.f);
+    state.Duration = detail::UsableTime(duration);
     state.Prepare = std::move(prepare);
     return Tween(state);
 }

@@ -118,7 +118,7 @@ TEST_F(Skeletons, RefusesBadDataByName) {
         {R"("bones": {"arm": {"parent": "leg"}})", "leg"},
         {R"("slots": {"hand": {"sprite": "world/none"}})", "world/none"},
         {R"("animations": {"idle": {"slots": {"arm": {}}}})", "no slot \"arm\""},
-        {R"("animations": {"idle": {"duration": 0}})", "duration"},
+        {R"("animations": {"idle": {"duration": 1e-20}})", "duration"},
         {R"("animations": {"idle": {"events": [[2, "Late"]]}})", "outside"},
         {R"("animations": {"idle": {"bones": {"arm": {"turn": []}}}})", "turn"},
         {R"("animations": {"idle": {"bones": {"arm": {"rotate": [[1, 0], [0, 0]]}}}})", "order"},

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/async/scheduler.hpp"
@@ -116,6 +118,13 @@ TEST_F(TaskTest, MayStopItself) {
     _handle = _scheduler.Start(_owner, StopItself());
     Frames(3);
     EXPECT_THAT(_notes, ElementsAre("up to the wait"));
+}
+
+TEST_F(TaskTest, ADelayThatIsNoNumberEndsInTheNextFrame) {
+    const Tracked owner;
+    _scheduler.Start(owner, Note(Delay(std::nanf("")), "woke"));
+    Frames(1);
+    EXPECT_THAT(_notes, ElementsAre("woke"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "engine/core/files.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/preferences.hpp"
+#include "support/temp_folder.hpp"
 #include "support/test_engine.hpp"
 
 namespace engine {
@@ -74,6 +76,22 @@ TEST(Preferences, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgain) {
 
     fs::remove(obstacle);
     EXPECT_TRUE(Eventually([&] { return ReadFile(preferences.File()).find("\"Coins\": 2") != std::string::npos; }));
+}
+
+TEST(ReplaceFile, TwoGamesOnOneFolderNeverMixTheirWrites) {
+    const test::TempFolder folder;
+    const std::string file = folder / "prefs.json";
+    const std::string first(100'000, 'a'), second(10, 'b');
+    const auto keepWriting = [&](const std::string& contents) {
+        for (int i = 0; i < 30; ++i) {
+            ReplaceFile(file, contents);
+            const std::string stored = ReadFile(file);
+            ASSERT_TRUE(stored == first || stored == second);
+        }
+    };
+    auto other = std::async(std::launch::async, keepWriting, first);
+    keepWriting(second);
+    other.get();
 }
 
 TEST(Analytics, AppendsOneLineAnEventWithTypedParametersInOrder) {

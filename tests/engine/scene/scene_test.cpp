@@ -35,10 +35,15 @@ public:
     int Size = 0;
     bool IsQuiet = false;
     bool Fails = false;
+    std::function<void()> WhenEnabled = [] {};
+    std::function<void()> WhenDestroyed = [] {};
 
 private:
     void OnCreate() override { Step("create"); }
-    void OnEnable() override { Step("enable"); }
+    void OnEnable() override {
+        Step("enable");
+        WhenEnabled();
+    }
     void Start() override { Step("start"); }
     void Update() override {
         if (Fails) throw std::runtime_error("probe failed");
@@ -46,7 +51,10 @@ private:
     }
     void LateUpdate() override { Step("late"); }
     void OnDisable() override { Step("disable"); }
-    void OnDestroy() override { Step(Friend ? "destroy beside " + Friend->GetObject().Name() : "destroy"); }
+    void OnDestroy() override {
+        Step(Friend ? "destroy beside " + Friend->GetObject().Name() : "destroy");
+        WhenDestroyed();
+    }
     void Step(const std::string& step) {
         if (!IsQuiet) Note(step);
     }
@@ -98,6 +106,40 @@ TEST_F(SceneTest, DeactivationEndsRoutinesButNotTasks) {
     probe.GetObject().SetActive(true);
     _game.Step();
     EXPECT_THAT(_trace, ElementsAre("Test task"));
+}
+
+TEST_F(SceneTest, AnEnableStepMayStartAChildsRoutineAndReorderItsSiblings) {
+    Probe& parent = Make<Probe>(R"({"active": false, "components": {"Probe": {"IsQuiet": true}}, "children": {
+        "A": {"components": {"Probe": {"IsQuiet": true}}}, "B": {"components": {"Probe": {"IsQuiet": true}}}}})");
+    Probe& a = parent.GetObject().Find("A")->GetComponent<Probe>();
+    Probe& b = parent.GetObject().Find("B")->GetComponent<Probe>();
+    parent.WhenEnabled = [&] { a.StartRoutine(a.Tick("routine")); };
+    a.WhenEnabled = [&] { a.GetObject().SetSiblingIndex(1); };
+    parent.GetObject().SetActive(true);
+    _game.Step();
+    EXPECT_THAT(_trace, ElementsAre("A routine"));
+    EXPECT_TRUE(b.IsActive());
+}
+
+TEST_F(SceneTest, NothingMovesIntoOrOutOfADestroyedObject) {
+    Object& living = Make("{}");
+    Object& gone = Make(R"({"children": {"Part": {}}})");
+    Object& part = *gone.Find("Part");
+    gone.DestroyImmediate();
+    EXPECT_THROW(living.SetParent(gone), std::logic_error);
+    EXPECT_THROW(part.SetParent(living), std::logic_error);
+    EXPECT_THROW(gone.AddChild("Late"), std::logic_error);
+    EXPECT_EQ(living.Parent(), &_scenes.ActiveScene());
+}
+
+TEST_F(SceneTest, WhatADepartingSceneMakesIsCreatedOnce) {
+    Define("scenes/Next", "{}");
+    Define("Heir", R"({"components": {"Probe": {}}})");
+    Make<Probe>(R"({"components": {"Probe": {"IsQuiet": true}}})").WhenDestroyed = [this] {
+        _scenes.Instantiate(Template<>{"Heir"});
+    };
+    _scenes.Open("Next");
+    EXPECT_THAT(_trace, ElementsAre("Heir create", "Heir enable"));
 }
 
 TEST_F(SceneTest, AnObjectMayBeDestroyedInsideItsTweenRoutineTaskOrListener) {

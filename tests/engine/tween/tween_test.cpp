@@ -105,5 +105,19 @@ TEST_F(TweenTest, APathPassesThroughItsPointsAndAShakeEndsAtRest) {
     EXPECT_EQ(_object.LocalRotation(), NoRotation);
 }
 
+TEST_F(TweenTest, TimesThatComeOfDividingByZeroDoNoHarm) {
+    const float nan = std::nanf("");
+    _tweens.Sequence(_object).AppendInterval(nan).Append(MoveX(4, 0.5f).SetDelay(nan)).OnComplete(Note('a'));
+    Run(0.25f);
+    EXPECT_NEAR(X(), 2, 1e-3);
+    Run(0.25f);
+    EXPECT_EQ(_notes, "a");
+
+    _tweens.Sequence(_object).Append(MoveX(8, 0.5f)).AppendInterval(INFINITY).OnComplete(Note('b'));
+    Run(1);
+    EXPECT_EQ(X(), 8);
+    EXPECT_EQ(_notes, "a");
+}
+
 }  // namespace
 }  // namespace engine

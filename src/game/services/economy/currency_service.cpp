@@ -9,13 +9,6 @@
 #include "game/services/audio/sounds_hub.hpp"
 
 namespace game {
-namespace {
-
-bool IsZero(engine::Vec3 position) {
-    return glm::dot(position, position) < 1e-10f;
-}
-
-}  // namespace
 
 CurrencyService::CurrencyService(PersistentData& persistentData, SoundService& soundService,
                                  AssetProvider& assetProvider, const engine::Screen& screen)
@@ -26,7 +19,7 @@ CurrencyService::CurrencyService(PersistentData& persistentData, SoundService& s
 bool CurrencyService::AddResource(CurrencyType type, int addedValue, bool autoSave, engine::Vec3 screenPosition,
                                   bool fly, bool flyLeft) {
     if (addedValue < 0) return false;
-    if (IsZero(screenPosition)) screenPosition = engine::Vec3(_screen.Size() * 0.5f, 0);
+    if (engine::IsZero(screenPosition)) screenPosition = engine::Vec3(_screen.Size() * 0.5f, 0);
 
     int& balance = (*_currencyMap)[type];
     addedValue = std::min(addedValue, std::numeric_limits<int>::max() - std::max(balance, 0));

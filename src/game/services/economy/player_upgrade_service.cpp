@@ -41,7 +41,7 @@ bool PlayerUpgradeService::IsStatReachedMaxLevel(StatType type) const {
 
 bool PlayerUpgradeService::TryUpgradeStat(StatType type) {
     if (IsStatReachedMaxLevel(type) || !CanStatBeUpgradedForCurrency(type)) return false;
-    _currencyService.TrySubtractResource(CurrencyType::Soft, int(GetStatCost(type)), /*autoSave*/ false);
+    _currencyService.TrySubtractResource(CurrencyType::Soft, engine::ToInt(GetStatCost(type)), /*autoSave*/ false);
     const int level = ++(*_upgradedPlayerStats)[type];
     SaveAllData();
     OnUpgradeStat(Stat(type), level);

@@ -1,7 +1,6 @@
 #include "game/services/economy/purchase_service.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/data/index_by.hpp"
 #include "game/data/static_data.hpp"
@@ -77,10 +76,10 @@ bool PurchaseService::HasThisRuneInRecipe(SpellId id, ElementType rune) const {
 
 SpellPrice PurchaseService::GetSpellPrice(SpellId id) const {
     const RarityCostDTO& cost = *engine::At(_rarityCostMap, GetSpellDto(id).Rarity);
-    if (!IsOwned(id)) return {.Recipes = int(std::nearbyint(cost.UnlockShardsAmount))};
+    if (!IsOwned(id)) return {.Recipes = engine::RoundToInt(cost.UnlockShardsAmount)};
     const float level = float(LevelOf(id));
-    return {.Soft = int(std::floor(cost.SoftUpgradeLvlCoeff * level)),
-            .Recipes = int(std::floor(cost.ShardsUpgradeLvlCoeff * level))};
+    return {.Soft = engine::FloorToInt(cost.SoftUpgradeLvlCoeff * level),
+            .Recipes = engine::FloorToInt(cost.ShardsUpgradeLvlCoeff * level)};
 }
 
 SpellStatus PurchaseService::CheckSpellCanBePurchased(SpellId id) const {
@@ -140,8 +139,8 @@ void PurchaseService::TryPurchaseSpell(CurrencyType currency, int) {
 }
 
 void PurchaseService::PurchaseCurrency(CurrencyAmount<float> added, CurrencyAmount<float> price) {
-    if (!_currencyService.TrySubtractResource(price.Type, int(price.Amount))) return;
-    _currencyService.AddResource(added.Type, int(added.Amount), /*autoSave*/ true, {}, /*fly*/ true);
+    if (!_currencyService.TrySubtractResource(price.Type, engine::ToInt(price.Amount))) return;
+    _currencyService.AddResource(added.Type, engine::ToInt(added.Amount), /*autoSave*/ true, {}, /*fly*/ true);
 }
 
 void PurchaseService::SaveFavoriteList(SpellId id) {
