@@ -59,7 +59,8 @@ struct Promise<void> : PromiseBase {
 // reaches whoever awaits it, or else the log.
 //
 // A task that is a method of a Tracked object ends, with all that await it, when that object is
-// destroyed. Take arguments by value, and never make a capturing lambda a coroutine.
+// destroyed; its locals go a frame later, so their destructors must not use that object. Take
+// arguments by value, and never make a capturing lambda a coroutine.
 template <class T = void>
 class [[nodiscard]] Task {
 public:

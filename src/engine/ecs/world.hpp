@@ -14,8 +14,6 @@ struct Entity {
     int32_t Id = 0;
     uint16_t Generation = 0;
 
-    // As one number: the id in the high 32 bits, the generation in the low 16.
-    uint64_t Packed() const { return uint64_t(Id) << 32 | Generation; }
     bool operator==(const Entity&) const = default;
 };
 
@@ -40,7 +38,6 @@ public:
                _slots[entity.Id].Generation == entity.Generation;
     }
     size_t EntityCount() const { return _slots.size() - _freeIds.size(); }
-    size_t StoreCount() const { return _stores.size(); }
 
 private:
     friend class StoreBase;

@@ -46,7 +46,6 @@ public:
 
     // Whether the key went down in this frame. Held editing keys repeat.
     bool WasPressed(Key key) const;
-    const std::vector<Key>& PressedKeys() const { return _keys; }
     // Typed in this frame, as UTF-8.
     const std::string& TypedText() const { return _text; }
     // Notches turned in this frame, positive away from the user.

@@ -43,19 +43,17 @@ void DrawQueue::Draw(Painter& painter, DrawSpace space) {
 }
 
 Rect SpriteRenderer::Bounds() const {
-    const Mat4 toWorld = SpriteToWorld();
     const Rect& box = _sprite.Data().Box;
-    const Vec2 center = toWorld * Vec4(box.Center(), 0, 1);
-    const Vec2 reach = (glm::abs(toWorld[0]) * box.Size().x + glm::abs(toWorld[1]) * box.Size().y) * 0.5f;
-    return {center - reach, center + reach};
+    const Vec2 scale = SpriteScale();
+    return GetObject().WorldBounds({box.Min * scale, box.Max * scale});
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
-    painter.DrawSprite(SpriteToWorld(), _sprite, {_color, _additive});
+    painter.DrawSprite(glm::scale(GetObject().LocalToWorld(), SpriteScale()), _sprite, {_color, _additive});
 }
 
-Mat4 SpriteRenderer::SpriteToWorld() const {
-    return glm::scale(GetObject().LocalToWorld(), Vec3(_flipX ? -1 : 1, _flipY ? -1 : 1, 1) / PixelsPerUnit);
+Vec3 SpriteRenderer::SpriteScale() const {
+    return Vec3(_flipX ? -1 : 1, _flipY ? -1 : 1, 1) / PixelsPerUnit;
 }
 
 }  // namespace engine

@@ -88,15 +88,14 @@ public:
     void SetSprite(Sprite sprite) override { _sprite = sprite; }
     Color GetColor() const override { return _color; }
     void SetColor(Color color) override { _color = color; }
-    void SetAdditive(bool additive) { _additive = additive; }
-    void SetFlip(bool x, bool y) { _flipX = x, _flipY = y; }
     // The upright bounds of the sprite's native rectangle in the world.
     Rect Bounds() const;
 
     void Draw(Painter& painter) override;
 
 private:
-    Mat4 SpriteToWorld() const;
+    // From the sprite's pixels to the object's own space.
+    Vec3 SpriteScale() const;
 
     Sprite _sprite;
     Color _color;

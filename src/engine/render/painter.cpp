@@ -20,11 +20,6 @@ Rect QuadWithin(const SpriteData& sprite, const Rect& rect) {
             rect.Max + (sprite.Quad.Max - sprite.Box.Max) * scale};
 }
 
-// The part of a rectangle between two fractions of its size.
-Rect PartOf(const Rect& rect, const Rect& fractions) {
-    return {glm::mix(rect.Min, rect.Max, fractions.Min), glm::mix(rect.Min, rect.Max, fractions.Max)};
-}
-
 bool IsSliced(const SpriteData& sprite, const SpriteFit& fit) {
     return fit.Sliced && sprite.Border != Vec4(0);
 }

@@ -20,6 +20,11 @@ struct Paint {
     bool Additive = false;
 };
 
+// The part of a rectangle between two fractions of its size.
+inline Rect PartOf(const Rect& rect, const Rect& fractions) {
+    return {glm::mix(rect.Min, rect.Max, fractions.Min), glm::mix(rect.Min, rect.Max, fractions.Max)};
+}
+
 // How a sprite fills a rectangle. By default its native rectangle is stretched over it.
 struct SpriteFit {
     // Keeps the borders of a nine-slice at BorderScale times their size; they shrink where they do not fit.

@@ -177,8 +177,7 @@ void TextLayout::Set(Fonts& fonts, std::string_view text, const TextStyle& style
     _style.Size = size;
     _lineCount = int(paragraph.Lines.size());
 
-    // The alignments count halves of the spare room, from the left and from the top.
-    const Vec2 share(float(style.Align) / 2, 1 - float(style.Vertical) / 2);
+    const Vec2 share = style.Bias();
     _bounds.Min = box.Min + (box.Size() - extent) * share;
     _bounds.Max = _bounds.Min + extent;
 

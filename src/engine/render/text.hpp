@@ -32,6 +32,8 @@ struct TextStyle {
     // The ink outline and its drop shadow.
     bool Outline = true;
 
+    // The share of a box's spare room that lies to the left of the text, and below it.
+    Vec2 Bias() const { return {float(Align) / 2, 1 - float(Vertical) / 2}; }
     bool operator==(const TextStyle&) const = default;
 };
 

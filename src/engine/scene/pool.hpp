@@ -15,8 +15,6 @@ class Pool {
 public:
     struct Settings {
         std::function<T&()> Create;
-        std::function<void(T&)> OnTake;
-        std::function<void(T&)> OnReturn;
         // Called for what is returned while MaxIdle are idle already.
         std::function<void(T&)> OnDiscard;
         // Whether returning what is already in the pool is an error.
@@ -29,10 +27,9 @@ public:
 
     T& Take() {
         std::erase_if(_idle, [](const Ref<T>& item) { return !item; });
-        const bool reuse = !_idle.empty();
-        T& item = reuse ? *_idle.back() : _settings.Create();
-        if (reuse) _idle.pop_back();
-        if (_settings.OnTake) _settings.OnTake(item);
+        if (_idle.empty()) return _settings.Create();
+        T& item = *_idle.back();
+        _idle.pop_back();
         return item;
     }
 
@@ -40,7 +37,6 @@ public:
         if (_settings.CollectionCheck && Contains(item)) {
             throw std::logic_error(std::string(TypeName<T>()) + " is already in its pool");
         }
-        if (_settings.OnReturn) _settings.OnReturn(item);
         if (_idle.size() < _settings.MaxIdle) {
             _idle.emplace_back(item);
         } else if (_settings.OnDiscard) {
@@ -49,7 +45,6 @@ public:
     }
 
     bool Contains(T& item) const { return std::find(_idle.begin(), _idle.end(), Ref<T>(item)) != _idle.end(); }
-    size_t IdleCount() const { return _idle.size(); }
 
 private:
     Settings _settings;

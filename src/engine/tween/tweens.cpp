@@ -98,10 +98,6 @@ Tween Tweens::MoveLocalY(Object& object, float y, float duration) {
         object, [&object] { return object.LocalPosition().y; }, set, y, duration);
 }
 
-Tween Tweens::MoveAnchored(Object& object, Vec2 position, float duration) {
-    return Property(*this, object, &Object::AnchoredPosition, &Object::SetAnchoredPosition, position, duration);
-}
-
 Tween Tweens::Resize(Object& object, Vec2 sizeDelta, float duration) {
     return Property(*this, object, &Object::SizeDelta, &Object::SetSizeDelta, sizeDelta, duration);
 }

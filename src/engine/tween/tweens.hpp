@@ -46,7 +46,6 @@ public:
     // To a position in the world.
     Tween Move(Object& object, Vec3 position, float duration);
     Tween MoveLocalY(Object& object, float y, float duration);
-    Tween MoveAnchored(Object& object, Vec2 position, float duration);
     Tween Resize(Object& object, Vec2 sizeDelta, float duration);
     Tween Scale(Object& object, Vec3 scale, float duration);
     Tween Scale(Object& object, float scale, float duration) { return Scale(object, Vec3(scale), duration); }

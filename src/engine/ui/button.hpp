@@ -13,8 +13,6 @@ public:
 
     // The image that stands for the button: the one its template names, or else that of its own object.
     Image& TargetImage() const { return _image ? *_image : GetObject().GetComponent<Image>(); }
-    // Whether the click comes when the finger lands, and not when it is lifted.
-    void SetClickOnPress(bool onPress) { _clickOnPress = onPress; }
 
 private:
     void OnPress() override;
@@ -24,6 +22,7 @@ private:
 
     Ref<Image> _image;
     Sprite _disabledSprite;
+    // Whether the click comes when the finger lands, and not when it is lifted.
     bool _clickOnPress = false;
 
     ENGINE_FIELDS(Button, Control, _image, _disabledSprite, _clickOnPress);

@@ -21,10 +21,6 @@ Rect FilledPart(FillFrom from, float amount) {
     return part;
 }
 
-Rect PartOf(const Rect& rect, const Rect& fractions) {
-    return {rect.Min + rect.Size() * fractions.Min, rect.Min + rect.Size() * fractions.Max};
-}
-
 // A fill too short for its two ends grows thinner as well, and so stays inside a round track.
 Rect Tapered(Rect fill, int axis, float endsLength) {
     const int across = 1 - axis;

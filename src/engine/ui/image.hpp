@@ -26,8 +26,6 @@ public:
     // How much of it shows, from 0 to 1. A plain sprite is cut off; a nine-slice grows shorter and keeps its ends.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
-    void SetAdditive(bool additive) { _additive = additive; }
     float BorderScale() const { return _borderScale; }
     void SetBorderScale(float scale) { _borderScale = scale; }
 

@@ -20,13 +20,9 @@ void LayOutNow(Object& root);
 class LayoutElement : public Component {
 public:
     bool IsIgnored() const { return _ignore; }
-    void SetIgnored(bool ignored) { _ignore = ignored; }
     std::optional<float> PreferredSize(int axis) const { return axis == 0 ? _width : _height; }
-    void SetPreferredWidth(float width) { _width = width; }
-    void SetPreferredHeight(float height) { _height = height; }
     // Its share of the room that is left over along a row or column that controls the size.
     float Flexible() const { return _flexible; }
-    void SetFlexible(float share) { _flexible = share; }
 
 private:
     bool _ignore = false;

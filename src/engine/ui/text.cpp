@@ -9,7 +9,7 @@ constexpr float NoLimit = 8192;
 
 // Opens the axes without a size as far as any text could need, away from the edge that it is aligned to.
 Rect OpenEmptyAxes(Rect box, const TextStyle& style) {
-    const Vec2 alignment(int(style.Align) / 2.f, 1 - int(style.Vertical) / 2.f);
+    const Vec2 alignment = style.Bias();
     for (int axis = 0; axis < 2; ++axis) {
         if (box.Size()[axis] > 0) continue;
         box.Min[axis] -= NoLimit * alignment[axis];
