@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/resources.hpp"
 #include "game/data/game_const.hpp"
 
 namespace importer {
@@ -100,6 +101,10 @@ void ParseHelper::Explaining(const std::function<void()>& step, std::initializer
 
 void ParseHelper::Reject(const Cell& cell, std::string_view expected) const {
     _page.Fail(cell, fmt::format("\"{}\" is not {}", cell.Text, expected));
+}
+
+std::string ParseHelper::LoadString(const engine::Resources& resources, const std::string& fileName) {
+    return resources.Text("GameData/" + fileName);
 }
 
 }  // namespace importer

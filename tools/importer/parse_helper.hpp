@@ -7,6 +7,10 @@
 #include "engine/core/type_name.hpp"
 #include "importer/page.hpp"
 
+namespace engine {
+class Resources;
+}
+
 namespace importer {
 
 // Turns a page into described records. A field takes the cell of its name; for a list that cell holds the tag
@@ -28,6 +32,9 @@ public:
     std::vector<Record> ParseList() const {
         return WriteDataInList<Record>(_page.Main(), "");
     }
+
+    // The text of a resource in the GameData folder.
+    static std::string LoadString(const engine::Resources& resources, const std::string& fileName);
 
 private:
     // A record's cells, by the names of their fields.

@@ -9,6 +9,7 @@ inline constexpr char DividerTag[] = "-->";
 inline constexpr char Key[] = "KEY";
 inline constexpr char Owner[] = "Owner";
 inline constexpr char ListIndex[] = "ListIndex_";
+inline constexpr char Empty[] = "EMPTY";
 inline constexpr char PlayerDTO[] = "player";
 inline constexpr char ShopDTO[] = "shop";
 inline constexpr char SpellsDTO[] = "spells";
@@ -16,6 +17,7 @@ inline constexpr char EnemiesDTO[] = "enemies";
 inline constexpr char LevelsDTO[] = "levels";
 inline constexpr char BoonRoomDTO[] = "boons";
 
+inline constexpr char GameDataFileName[] = "GameData";
 inline constexpr char GameDataFilePath[] = "GameData/GameData";
 inline constexpr char PersistentKey[] = "PersistentDataSaveKey";
 
