@@ -6,6 +6,7 @@
 #include "playtest/campaign.hpp"
 #include "playtest/drive.hpp"
 #include "playtest/playtest.hpp"
+#include "playtest/tour.hpp"
 
 namespace {
 
@@ -39,8 +40,18 @@ int main(int argc, char** argv) try {
     campaign.add_flag("--only-wild-magic", habits.WildMagicOnly, "Cast no recipe outside a lesson");
     campaign.add_option("--max-battles", maxBattles, "Give up after so many battles")->capture_default_str();
 
+    std::string folder;
+    std::vector<std::string> chapters;
+    CLI::App& tour = *app.add_subcommand("tour", "Take a picture of every window, enemy and spell");
+    tour.add_option("DIR", folder, "Where the pictures go")->required();
+    tour.add_option("--only", chapters, "Take only these chapters")->check(CLI::IsMember(test::TourChapters()));
+
     game::Options options;
     if (const auto status = game::ParseCommandLine(app, argc, argv, options)) return *status;
+    if (tour.parsed()) {
+        test::TakeTour(options, folder, chapters);
+        return EXIT_SUCCESS;
+    }
     return Run(options, [&](test::Playtest& game) {
         if (!campaign.parsed()) {
             test::Drive(game, std::cin, std::cout);
