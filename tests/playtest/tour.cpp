@@ -62,8 +62,11 @@ void TourMenu(Tour& tour) {
     tour.Shoot("versus");
     tour.Click("StatsTab");
     tour.Shoot("stats-too-dear");
+    tour.Click("VersusTab");
     tour.Earn(Fortune);
-    while (tour.Service<PlayerUpgradeService>().TryUpgradeStat(StatType::ManaRegen)) tour.Step();
+    tour.Click("StatsTab");
+    const auto& stats = tour.Service<PlayerUpgradeService>();
+    while (!stats.IsStatReachedMaxLevel(StatType::ManaRegen)) tour.Click("ManaRegen/Buy");
     tour.Shoot("stats", 2);
 
     for (size_t i = 0; i < levels.LocationsMap().size(); ++i) levels.UnlockDebugNextLocation();
@@ -115,6 +118,7 @@ void TourSpellsTab(Tour& tour) {
     give(SpellId::EarthQuake, 4);
     give(SpellId::TemporaryHealthSpell, 2);
     give(SpellId::PoisonSpell, 1);
+    tour.Upgrade(SpellId::PeriodicHealingSpell);
     tour.Click("SpellsTab");
     tour.Click("WaterBubbles/Star");
     engine::Object& tab = tour.Window<SpellUpgradeMediator>().GetObject();
@@ -123,10 +127,10 @@ void TourSpellsTab(Tour& tour) {
     for (const auto& [id, spell] : purchases.AllPlayerSpellsMap()) {
         Reveal(tab, EnumName(id));
         tour.Step();
-        if (!tour.FindControl(EnumName(id))) continue;
+        if (spell->AvailableType == AvailableType::Fake) continue;
         tour.Click(EnumName(id));
         tour.Shoot("page-" + EnumName(id), 0.4f);
-        if (tour.FindControl("Page/Close")) tour.Click("Page/Close");
+        tour.Click("Page/Close");
     }
 }
 
@@ -157,11 +161,10 @@ void TourTutorial(Tour& tour) {
     tour.Await("the first lesson", [&] { return tour.Battle() != nullptr; });
     std::set<std::string> seen;
     const auto lookAround = [&] {
-        const size_t step = StepsDone(tour).size();
         if (const std::string lesson = Lesson(tour); !lesson.empty() && seen.insert(lesson).second) {
             tour.Shoot(fmt::format("{:02}", seen.size()), 0.5f);
         }
-        return step == TutorialSteps.size();
+        return StepsDone(tour).size() == TutorialSteps.size();
     };
     if (!CampaignPlayer(tour, {}).PlayUntil(lookAround, 3600)) throw std::runtime_error("The tutorial did not end");
 }

@@ -21,37 +21,55 @@ using engine::EnumName;
 
 namespace {
 
+void AwaitEntrance(Tour& tour) {
+    tour.Await("an entrance", [&] { return tour.Service<DebugAspect>().EnemySpawned(); });
+    tour.Run(0.5f);
+}
+
 void StartBattle(Tour& tour) {
     tour.Click("Play");
     tour.RunTo<BattleState>();
-    tour.Await("the first enemy", [&] { return tour.Service<DebugAspect>().EnemySpawned(); });
+    AwaitEntrance(tour);
 }
 
-// Clears the field, refreshes the mage and walks him into that room of the level.
-void WalkTo(Tour& tour, int room) {
+// With no more damage than it takes, since the number shows.
+void SlayEnemies(GameAspect& battle) {
+    for (const Entity enemy : battle.AliveEnemiesIt) {
+        battle.DebugTags.GetOrAdd(enemy);
+        battle.DealDamage({.Target = enemy}, battle.Health.Get(enemy).Value);
+    }
+}
+
+void HealMage(Tour& tour) {
+    const GameAspect& battle = *tour.Battle();
+    tour.Service<DebugAspect>().SetPlayerHealth(battle.Health.Get(battle.PlayerEntity()).MaxValue, true);
+}
+
+// Clears the field and walks into the first room anew, where these enemies are about to enter.
+void Meet(Tour& tour, std::vector<EnemyId> enemies, float healthMultiplier = 1) {
+    RoomDTO& room = tour.Service<StaticData>().EditRoom(tour.Service<LevelService>().CurrentLevel(), 0);
+    room.EnemiesTypes = std::move(enemies);
+    room.HealthMultiplier = healthMultiplier;
+
     GameAspect& battle = *tour.Battle();
-    auto& debug = tour.Service<DebugAspect>();
-    debug.KillAllEnemies();
+    SlayEnemies(battle);
     tour.Run(1);
-    debug.SetPlayerHealth(battle.Health.Get(battle.PlayerEntity()).MaxValue, true);
-    debug.SetPlayerMana(battle.Mana.Get(battle.PlayerEntity()).MaxValue);
-    battle.LevelRoomsDatas.Get(battle.RoomsEntity()).RoomIndex = room - 1;
+    HealMage(tour);
+    battle.RequestMana(ManaOpType::Add, battle.Mana.Get(battle.PlayerEntity()).MaxValue);
+    battle.LevelRoomsDatas.Get(battle.RoomsEntity()).RoomIndex = -1;
     battle.ClearRoom();
     tour.Step(2);
     tour.Await("the walk's end", [&] { return battle.MoveLevelIt.IsEmpty(); });
 }
 
-// Walks into a fight with these enemies, who have yet to enter.
-void Meet(Tour& tour, std::vector<EnemyId> enemies, float healthMultiplier = 1) {
-    RoomDTO& room = tour.Service<StaticData>().EditRoom(tour.Service<LevelService>().CurrentLevel(), 0);
-    room.EnemiesTypes = std::move(enemies);
-    room.HealthMultiplier = healthMultiplier;
-    WalkTo(tour, 0);
-}
-
-void AwaitEntrance(Tour& tour) {
-    tour.Await("an entrance", [&] { return tour.Service<DebugAspect>().EnemySpawned(); });
-    tour.Run(0.5f);
+// Lets the automatic player, who cannot lose, play until the mage is in that room.
+void PlayTo(Tour& tour, int room) {
+    const GameAspect& battle = *tour.Battle();
+    const auto isThere = [&] {
+        HealMage(tour);
+        return battle.LevelRoomsDatas.Get(battle.RoomsEntity()).RoomIndex == room && battle.MoveLevelIt.IsEmpty();
+    };
+    if (!AutoPlayer(tour).PlayUntil(isThere)) throw std::runtime_error(fmt::format("Room {} was not reached", room));
 }
 
 void Enter(Tour& tour, const std::vector<ElementType>& runes) {
@@ -76,16 +94,22 @@ void TourBoons(Tour& tour) {
                          isUpgrade ? &data.Spell(SpellId::WaterBubbles) : nullptr,
                          {ElementType::Earth, ElementType::Water, ElementType::Water}});
     }
-    const auto& rooms = tour.Service<LevelService>().CurrentLevel().RoomsList;
-    WalkTo(tour, std::ranges::find(rooms, RoomType::SpellBoon, &RoomDTO::RoomType)->Id);
-    tour.Shoot("new-spell", 1);
     for (size_t i = 0; i < cards.size(); i += 2) {
         tour.Service<Messenger>().Pub(OpenBoonWindow{{cards[i], cards[(i + 1) % cards.size()]}});
         tour.Shoot(fmt::format("boons-{}", i / 2 + 1), 0.5f);
     }
-    tour.Click("BoonCard");
-    tour.Shoot("walk", 0.5f);
-    tour.Await("the next fight", [&] { return tour.Service<DebugAspect>().EnemySpawned(); });
+}
+
+// Casts the spell in place of whatever has been entered, and catches it in the air with the next runes in the slots.
+void ShootFight(Tour& tour, std::string_view name, SpellId spell) {
+    GameAspect& battle = *tour.Battle();
+    AwaitEntrance(tour);
+    while (!tour.Window<BattleMediator>().EnteredRunes().empty()) tour.Click("Undo");
+    Enter(tour, tour.Service<StaticData>().GameDTO().Spell(spell).Recipe());
+    tour.Tap("Cast");
+    Enter(tour, {ElementType::Air, ElementType::Water});
+    tour.Await("a spell in flight", [&] { return HasFlown(battle, 0.4f); });
+    tour.Shoot(name);
 }
 
 }  // namespace
@@ -98,27 +122,27 @@ void TourBattleScreen(Tour& tour) {
     tour.ShootList("book", *tour.Window<BattleMediator>().GetObject().Find("Page"));
     tour.Click("EarthQuake");
     tour.Shoot("recipe");
+
+    const auto& rooms = tour.Service<LevelService>().CurrentLevel().RoomsList;
+    const auto firstRoom = [&](RoomType type) { return std::ranges::find(rooms, type, &RoomDTO::RoomType)->Id; };
+    PlayTo(tour, firstRoom(RoomType::Boon));
     TourBoons(tour);
-
-    Meet(tour, {EnemyId::Skaven2, EnemyId::WallEnemy, EnemyId::Mushroom3});
-    AwaitEntrance(tour);
-    tour.Service<Messenger>().Pub(ChangeRuneState{.Block = true, .Rune = ElementType::Earth});
-    Enter(tour, {ElementType::Fire, ElementType::Air});
-    tour.Shoot("crowd-and-sealed-rune", 0.3f);
-    tour.Service<Messenger>().Pub(ChangeRuneState{.Block = false, .Rune = ElementType::Earth});
-    tour.Click("Cast");
-
-    WalkTo(tour, int(tour.Service<LevelService>().CurrentLevel().RoomsList.size()) - 1);
-    AutoPlayer player(tour);
-    player.Play(8);
-    tour.Shoot("boss");
+    tour.Click("BoonCard");
+    tour.Shoot("walk", 0.5f);
+    PlayTo(tour, firstRoom(RoomType::SpellBoon) - 1);
+    ShootFight(tour, "fight", SpellId::FireBall);
+    PlayTo(tour, firstRoom(RoomType::SpellBoon));
+    tour.Shoot("new-spell", 0.5f);
+    PlayTo(tour, rooms.back().Id);
+    ShootFight(tour, "boss", SpellId::WaterFall);
     tour.Click("OpenSettings");
     tour.Shoot("settings");
     tour.Click("InBattle/Leave");
     tour.Shoot("leave");
     tour.Click("Stay");
-    if (tour.FindControl("Done")) tour.Click("Done");
-    tour.Service<DebugAspect>().KillAllEnemies();
+    tour.Click("Continue");
+    SlayEnemies(*tour.Battle());
+    tour.Run(1);
     tour.Service<DebugAspect>().SpawnNextEnemies();
     tour.RunTo<EndBattleState>();
     tour.Shoot("win", 1);
@@ -126,6 +150,8 @@ void TourBattleScreen(Tour& tour) {
     tour.Click("End");
     tour.RunTo<MenuState>();
     StartBattle(tour);
+    tour.Service<Messenger>().Pub(ChangeRuneState{.Block = true, .Rune = ElementType::Earth});
+    tour.Shoot("sealed-rune", 0.3f);
     tour.Service<DebugAspect>().SetPlayerHealth(1, true);
     tour.RunTo<EndBattleState>(30);
     tour.Shoot("loss", 1);
@@ -134,17 +160,17 @@ void TourBattleScreen(Tour& tour) {
 void TourEnemies(Tour& tour) {
     tour.SkipToMenu();
     StartBattle(tour);
-    const GameAspect& battle = *tour.Battle();
+    GameAspect& battle = *tour.Battle();
     for (const EnemyDTO& enemy : tour.Service<StaticData>().GameDTO().EnemyList) {
         const std::string name = EnumName(enemy.Id);
         // The place of the bosses.
         Meet(tour, {EnemyId::Default, enemy.Id});
-        tour.Shoot(name + "-1-entrance", 0.4f);
+        tour.Shoot(name + "-1-entrance", 0.58f);
         AwaitEntrance(tour);
         tour.Shoot(name + "-2-idle");
         tour.Await("an attack", [&] { return HasFlown(battle, 0.2f); });
         tour.Shoot(name + "-3-attack");
-        tour.Service<DebugAspect>().KillAllEnemies();
+        SlayEnemies(battle);
         tour.Shoot(name + "-4-death", 0.4f);
     }
 }
@@ -157,7 +183,10 @@ void TourSpells(Tour& tour) {
     const auto meet = [&](std::vector<EnemyId> enemies) {
         Meet(tour, std::move(enemies), 5);
         AwaitEntrance(tour);
-        for (const Entity enemy : battle.AliveEnemiesIt) battle.AttackTimers.Get(enemy).Reload = 60;
+        for (const Entity enemy : battle.AliveEnemiesIt) {
+            battle.IsPassive.Add(enemy);
+            battle.CurrentStates.Get(enemy).State = StateType::Idle;
+        }
     };
     const auto cast = [&](const std::string& name, const std::vector<ElementType>& runes) {
         Enter(tour, runes);
@@ -177,7 +206,12 @@ void TourSpells(Tour& tour) {
         meet(crowd);
         cast(name, spell->Recipe());
         tour.Shoot(name + "-3-effect", 0.6f);
-        if (spell->TargetType != TargetType::Enemy) continue;
+        if (spell->TargetType != TargetType::Enemy) {
+            // Lets the ward wear off.
+            SlayEnemies(battle);
+            tour.Run(15);
+            continue;
+        }
         meet({EnemyId::Default, EnemyId::Ent});
         cast(name + "-boss", spell->Recipe());
     }
