@@ -53,7 +53,7 @@ void TourMenu(Tour& tour) {
     tour.Click("Next");
     tour.Shoot("location-locked");
     tour.Click("Previous");
-    levels.SetCurrentLevelProgress(int(levels.CurrentLevel().RoomsList.size()));
+    levels.SetCurrentLevelProgress(int(levels.CurrentLevel().RoomsList.size()) - 1);
     auto& windows = tour.Service<MediatorFactory>();
     tour.Use<engine::Scheduler>().Start(windows, windows.Show<SelectLevelMediator>());
     tour.Shoot("map", 1);
