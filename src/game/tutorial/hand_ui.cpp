@@ -1,5 +1,7 @@
 #include "game/tutorial/hand_ui.hpp"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -12,13 +14,23 @@ using engine::Tweens;
 using engine::Vec3;
 
 constexpr Vec3 RestingRotation{0, 0, 55};
+constexpr Vec3 FromAboveRotation{0, 0, 140};
+constexpr float HandReach = 170;
 constexpr float StopFadeTime = 0.075f;
 constexpr float PauseFadeTime = 0.25f;
 constexpr float DraggedAlpha = 0.5f;
 constexpr float DraggedFadeTime = 0.5f;
 
-Vec3 MiddleOf(const Object& object) {
-    return {object.WorldRect().Center(), 0};
+// At the bottom of the screen the hand comes from above, or little of it would be seen.
+bool IsLow(const Object& object) {
+    return object.WorldRect().Center().y < HandReach;
+}
+
+// A little off the middle, on the hand's side, so that the finger leaves the label to be read.
+Vec3 PlaceToTap(const Object& object) {
+    const engine::Rect rect = object.WorldRect();
+    const engine::Vec2 offset(0.22f, IsLow(object) ? 0.18f : -0.18f);
+    return {rect.Center() + offset * std::min(rect.Size().x, rect.Size().y), 0};
 }
 
 }  // namespace
@@ -31,7 +43,7 @@ void HandUI::TapAtTarget(Vec3 target, int tapCount, Vec3 handRotation) {
 }
 
 void HandUI::TapAtTarget(Object& target, int tapCount) {
-    TapAtTarget(MiddleOf(target), tapCount);
+    TapAtTarget(PlaceToTap(target), tapCount, IsLow(target) ? FromAboveRotation : RestingRotation);
     _followed = target;
 }
 
@@ -83,7 +95,7 @@ void HandUI::Pause() {
 }
 
 void HandUI::LateUpdate() {
-    if (_followed) GetObject().SetPosition(MiddleOf(*_followed));
+    if (_followed) GetObject().SetPosition(PlaceToTap(*_followed));
 }
 
 void HandUI::BeginGesture(Vec3 start) {

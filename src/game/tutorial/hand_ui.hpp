@@ -19,7 +19,7 @@ class HandUI : public Singleton<HandUI> {
 public:
     // A rotation of zero leaves the hand turned as it is.
     void TapAtTarget(engine::Vec3 target, int tapCount, engine::Vec3 handRotation = {});
-    // Taps on the middle of the object, wherever it goes.
+    // Taps on the object, wherever it goes.
     void TapAtTarget(engine::Object& target, int tapCount);
     void MoveToTarget(engine::Object& startPoint, engine::Object& target);
     void MoveToTargetAndTap(engine::Object& startPoint, engine::Object& target, int tapCount);

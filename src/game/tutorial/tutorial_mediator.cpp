@@ -30,6 +30,7 @@ void TutorialMediator::Hide() {
     CanvasGroupExtension::Hide(*_tutorialScreen);
     HideBlackout();
     HideBlocker();
+    _upperText->GetObject().SetParent(*_widePlace);
 }
 
 void TutorialMediator::ShowUpperText(const std::string& text) {
@@ -45,6 +46,10 @@ void TutorialMediator::ShowLowerText(const std::string& text) {
 void TutorialMediator::HideText() {
     _upperText->StopShowing();
     _lowerText->StopShowing();
+}
+
+void TutorialMediator::KeepClearOfCurrencyBar() {
+    _upperText->GetObject().SetParent(*_besideCoinsPlace);
 }
 
 void TutorialMediator::ShowBlackout(engine::Image& targetImage, float scale, float showTime) {

@@ -44,6 +44,7 @@ Routine MenuStep::PrepareStartTutorial() {
     _menuTabsMediator = co_await _mediatorFactory.Get<MenuTabsMediator>(DoOnGet::Hide);
     _levelPreviewMediator = co_await _mediatorFactory.Get<LevelPreviewMediator>(DoOnGet::Hide);
     _tutorialMediator->Show();
+    _tutorialMediator->KeepClearOfCurrencyBar();
     _menuTabsMediator->LockedAllButtons();
     _settingMediator->HideOpenSettingsButton();
 }
@@ -79,8 +80,7 @@ Routine MenuStep::ShowPlayButton() {
 
 Routine MenuStep::WaitForPage(engine::Seconds time) {
     _tutorialMediator->ShowBlocker();
-    // On unscaled time, since nothing could be tapped to end a pause.
-    co_await engine::UnscaledDelay(time.count());
+    co_await Delay(time);
     _tutorialMediator->HideBlocker();
 }
 
@@ -148,7 +148,8 @@ Routine TutorialMetaStep_4::TutorialRoutine() {
     co_await ShowTab(WindowType::Shop, /*withBlackout=*/true);
     SendTutorialEvent("MetaShopOpenShop");
     co_await ShowRecipe();
-    co_await ShowTab(WindowType::SpellUpgrade);
+    // Without the blackout a chest could be bought, and open under the next spotlight.
+    co_await ShowTab(WindowType::SpellUpgrade, /*withBlackout=*/true);
     SendTutorialEvent("MetaShopGoToSpellBook");
     co_await ShowSpellHealPlank();
     SendTutorialEvent("MetaShopGoToSpellInfo");

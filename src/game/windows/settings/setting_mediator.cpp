@@ -53,7 +53,10 @@ void ExitGamePlayPopUp::Confirm() {
 }
 
 void SettingMediator::OnCreate() {
-    _burgerButton->OnClick.Add(this, &SettingMediator::Show);
+    // The button may have been hidden while it was going down.
+    _burgerButton->OnClick.Add(this, [this] {
+        if (_burgerButton->IsActive()) Show();
+    });
     for (const auto& button : _exitButtons) button->OnClick.Add(this, &SettingMediator::Hide);
     _leaveButton->OnClick.Add(&*_exitGamePlayPop, &ExitGamePlayPopUp::Show);
     _exitGamePlayPop->OnExitToMenu.Add(this, &SettingMediator::LeaveBattle);
@@ -83,6 +86,7 @@ void SettingMediator::ShowOpenSettingsButton() {
 
 void SettingMediator::HideOpenSettingsButton() {
     _burgerButton->GetObject().SetActive(false);
+    Hide();
 }
 
 void SettingMediator::LeaveBattle() {

@@ -89,6 +89,7 @@ public:
     void SetInGameplay() { _isInGameplay = true; }
     void SetInMenu() { _isInGameplay = false; }
     void ShowOpenSettingsButton();
+    // Also closes the panel, which a lesson would cover with no way to close it.
     void HideOpenSettingsButton();
 
 private:

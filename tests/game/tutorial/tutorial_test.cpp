@@ -1,0 +1,191 @@
+#include <set>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/files.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/control.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/pointer_dispatcher.hpp"
+#include "game/data/static_data.hpp"
+#include "game/services/economy/currency_service.hpp"
+#include "game/services/economy/purchase_service.hpp"
+#include "game/tutorial/tutorial_game.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
+#include "game/tutorial/tutorial_mediator.hpp"
+#include "playtest/campaign.hpp"
+
+namespace game {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using test::TutorialGame;
+using test::TutorialSteps;
+using testing::ElementsAreArray;
+
+engine::Object& Part(const test::Playtest& game, std::string_view name) {
+    return *game.Window<TutorialMediator>().GetObject().Find(name);
+}
+
+std::vector<std::string> ReportedSteps(const test::Playtest& game) {
+    constexpr std::string_view Key = R"("step_name":")";
+    std::vector<std::string> names;
+    std::istringstream lines(engine::ReadFile(game.Use<engine::Analytics>().File()));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t key = line.find(Key);
+        if (key == std::string::npos || line.find("Boss") != std::string::npos) continue;
+        line.erase(0, key + Key.size());
+        names.push_back(line.substr(0, line.find('"')));
+    }
+    return names;
+}
+
+TEST(Tutorial, IsCompletedInOrderAtEveryPaceAndLeavesTheRoomsAsTheyWere) {
+    std::vector<std::string> expected;
+    for (const test::Lesson& lesson : test::Lessons)
+        expected.insert(expected.end(), lesson.Names.begin(), lesson.Names.end());
+
+    for (const float pace : {0.2f, 0.4f, 1.f}) {
+        SCOPED_TRACE(pace);
+        TutorialGame game({}, {}, {.TapEvery = pace});
+        const auto rooms = [&] {
+            return engine::ToJson(game.Service<StaticData>().GameDTO().LocationsList, engine::EnumForm{});
+        };
+        const std::string before = rooms();
+        ASSERT_TRUE(game.PlayUntilDone(TutorialSteps.back()));
+        EXPECT_THAT(ReportedSteps(game), ElementsAreArray(expected));
+        EXPECT_TRUE(rooms() == before);
+
+        game.Restart();
+        EXPECT_TRUE(game.State<MenuState>());
+        EXPECT_THAT(test::StepsDone(game), ElementsAreArray(TutorialSteps));
+    }
+}
+
+TEST(Tutorial, EverySpotlightSitsOnItsControlAtEverySizeAndNoHintCoversIt) {
+    TutorialGame game;
+    std::set<std::string> seen;
+    const auto check = [&] {
+        if (!game.Pointed() || !seen.insert(game.Pointed()->Path()).second) return;
+        for (const engine::PixelSize size : {engine::PixelSize{768, 1024}, {420, 980}, {1600, 900}, {540, 960}}) {
+            SCOPED_TRACE(testing::Message() << game.Pointed()->Path() << " at width " << size.Width);
+            game.Resize(size);
+            game.Run(0.4f);
+            const Rect control = game.Pointed()->WorldRect();
+            const engine::Control* reached =
+                game.Use<engine::PointerDispatcher>().ControlAt(Part(game, "Pointer").Position());
+            ASSERT_TRUE(reached);
+            EXPECT_TRUE(game.Pointed()->Path().starts_with(reached->GetObject().Path()));
+            EXPECT_TRUE(Part(game, "UpperHint").WorldRect().Intersection(control).IsEmpty());
+            if (!Part(game, "Hole").IsActive()) continue;
+
+            // The shop's hole is on the offer, and its hand on the offer's button.
+            const bool isOffer = game.Pointed()->Name() == "Buy";
+            const Rect framed = isOffer ? game.Pointed()->Parent()->WorldRect() : control;
+            const Rect hole = Part(game, "Hole").WorldRect();
+            EXPECT_LT(glm::distance(hole.Center(), framed.Center()), 1);
+            for (const int axis : {0, 1}) {
+                EXPECT_THAT(hole.Size()[axis] - framed.Size()[axis],
+                            testing::AllOf(testing::Ge(-0.5f), testing::Le(110)));
+            }
+            for (const engine::UiItem& other : game.Controls())
+                EXPECT_TRUE(hole.Contains(other.Position)) << other.Path;
+        }
+    };
+    ASSERT_TRUE(game.Player.PlayUntil([&] { return check(), game.IsDone("TutorialCoreStep_5"); }));
+    EXPECT_GE(seen.size(), 17u);
+}
+
+TEST(TutorialHub, StepsThatTheSaveLacksAreNotDone) {
+    test::TestGame game;
+    test::SaveStepsDone(game, std::span(TutorialSteps).first(1));
+    game.RunTo<MenuState>();
+    EXPECT_THAT(test::StepsDone(game), ElementsAreArray(TutorialSteps.data(), 2));
+    EXPECT_TRUE(game.Service<TutorialHub>().IsTutorialRewards());
+    EXPECT_FALSE(game.FindControl("Play"));
+}
+
+TEST(TutorialHub, SkippingCompletesEveryStepAndGrantsTheSpellsAtEachStart) {
+    test::TestGame game({.Flags = {.DoNotShowTutorial = true}});
+    for (const int start : {1, 2}) {
+        game.RunTo<MenuState>();
+        EXPECT_THAT(test::StepsDone(game), ElementsAreArray(TutorialSteps));
+        EXPECT_FALSE(game.Service<TutorialHub>().IsTutorialRewards());
+        EXPECT_EQ(game.Service<CurrencyService>().GetResourceCount(CurrencyType::Soft), start);
+        EXPECT_THAT(game.Service<PurchaseService>().PurchasedSpellsLevels(),
+                    testing::UnorderedElementsAre(testing::Key(SpellId::FireBall), testing::Key(SpellId::WaterBubbles),
+                                                  testing::Key(SpellId::TemporaryHealthSpell)));
+        game.Restart();
+    }
+}
+
+TEST(TutorialWindow, TheBlackoutTakesTouchesFromItsFirstFrameAndTheBoxesSwap) {
+    test::MenuGame game;
+    auto& window = game.Window<TutorialMediator>();
+    auto& image = game.Build<engine::Image>(
+        R"({"size": [100, 60], "components": {"Image": {"sprite": "ui/icons/coin"}}})", &window.GetObject());
+    window.Show();
+    game.Step();
+    ASSERT_TRUE(game.FindControl("Play"));
+
+    window.ShowBlackout(image, 1.1f, 0.15f);
+    window.ShowLowerText("below");
+    EXPECT_LT(glm::distance(Part(game, "Hole").Size(), Vec2(110, 66)), 0.01f);
+    EXPECT_FALSE(game.FindControl("Play"));
+    game.Run(0.3f);
+    EXPECT_TRUE(game.Shows("below"));
+
+    window.HideBlackout();
+    window.ShowUpperText("above");
+    EXPECT_TRUE(game.FindControl("Play"));
+    game.Run(0.3f);
+    EXPECT_TRUE(game.Shows("above"));
+    EXPECT_FALSE(game.Shows("below"));
+}
+
+TEST(TutorialWindow, TheHandLoopsItsGesturesInAPauseUntilItIsStopped) {
+    test::MenuGame game;
+    game.Use<engine::Clock>().SetScale(0);
+    HandUI& hand = *HandUI::Instance(game);
+    const auto alpha = [&](const char* part) { return Part(game, part).GetComponent<engine::CanvasGroup>().Alpha(); };
+    const auto isAt = [&](const engine::Object& place) {
+        return glm::distance(hand.GetObject().Position(), place.Position()) < 1;
+    };
+    engine::Object& from = Part(game, "Touch");
+    engine::Object& to = Part(game, "Wide");
+
+    hand.MoveToTargetAndTap(from, to, 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(game.RunUntil([&] { return isAt(from) && alpha("Wrist") == 1; }));
+        EXPECT_TRUE(game.RunUntil([&] { return isAt(to) && alpha("Flash") > 0.5f; }));
+    }
+
+    const auto& dragged = Part(game, "Dragged").GetComponent<engine::Image>();
+    hand.TapAndMoveBetweenTargets(to, from, game.Window<TutorialMediator>().CircleInsideScreen().GetSprite(),
+                                  engine::NoRotation);
+    EXPECT_TRUE(game.RunUntil([&] { return isAt(from) && dragged.Alpha() == 0.5f; }));
+
+    hand.Stop();
+    game.Run(0.2f);
+    EXPECT_FALSE(game.RunUntil([&] { return alpha("Wrist") + alpha("Flash") + dragged.Alpha() > 0; }, 4));
+}
+
+TEST(Campaign, IsWonFromANewSaveWithEveryStepDone) {
+    test::TestGame game;
+    game.SetFrameRate(20);
+    const test::CampaignReport report = test::PlayCampaign(game, {}, 60);
+    std::ostringstream lines;
+    report.Print(lines);
+    for (const char* line : {"outcome: won\n", "locations_won: 5\n", "errors: 0\n", "tutorial_steps_done: 7\n",
+                             "deaths_before_first_lesson_ends: 0\n"}) {
+        EXPECT_THAT(lines.str(), testing::HasSubstr(line));
+    }
+}
+
+}  // namespace
+}  // namespace game
