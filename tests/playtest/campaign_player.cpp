@@ -20,6 +20,9 @@ using namespace game;
 
 namespace {
 
+// The menu's buttons answer once they are back up; only then is it clear what to tap next.
+constexpr float ButtonTime = 0.2f;
+
 bool IsShown(const engine::Object& window) {
     return window.GetComponent<engine::CanvasGroup>().Alpha() > 0;
 }
@@ -43,6 +46,12 @@ CampaignPlayer::CampaignPlayer(Playtest& game, const PlayerHabits& habits)
 }
 
 bool CampaignPlayer::ActInMenu() {
+    const bool hasTapped = TakeMenuStep();
+    if (hasTapped) _game.Run(ButtonTime);
+    return hasTapped;
+}
+
+bool CampaignPlayer::TakeMenuStep() {
     if (!_game.State<MenuState>()) return false;
     const auto& windows = _game.Service<MediatorFactory>();
     // Until the menu is up, and while a lesson leads through it, there is nothing to decide.

@@ -15,7 +15,7 @@ struct PlayerHabits {
 };
 
 // The automatic player for a whole game: between battles it spends its coins, opens its chests and
-// moves on to the newest location.
+// moves on to the newest location. It goes back only for the last lesson.
 class CampaignPlayer : public AutoPlayer {
 public:
     CampaignPlayer(Playtest& game, const PlayerHabits& habits);
@@ -24,6 +24,7 @@ protected:
     bool ActInMenu() override;
 
 private:
+    bool TakeMenuStep();
     // One step on the way: its tab, a pull of the list, or its button.
     bool Buy(const Purchase& purchase);
     bool ScrollTo(const engine::Object& control);

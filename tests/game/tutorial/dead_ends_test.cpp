@@ -114,8 +114,8 @@ TEST(DeadEnds, ARuneThatCannotBePaidForIsAskedForAgain) {
     EXPECT_TRUE(game.PlayUntilSent("EndFirstRoom"));
 }
 
-TEST(DeadEnds, TheWakeUpLeavesADyingEnemyAloneAndTheQuickestKillMissesNoLesson) {
-    TutorialGame game({}, {}, {.TapEvery = 0.1f});
+TEST(DeadEnds, TheWakeUpLeavesADyingEnemyAloneAndARoomThatOpensDuringTheHintIsNotMissed) {
+    TutorialGame game;
     ASSERT_TRUE(game.PlayUntilPointed("Cast"));
     game.Tap("Cast");
     game.Run(1.1f);
@@ -126,15 +126,15 @@ TEST(DeadEnds, TheWakeUpLeavesADyingEnemyAloneAndTheQuickestKillMissesNoLesson) 
     EXPECT_TRUE(game.Shows("cost mana"));
     EXPECT_EQ(battle.StateOf(enemy), StateType::Dead);
 
-    EXPECT_TRUE(game.RunUntil([&] { return game.HasSent("EndFirstRoom"); }));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Behold"); }));
 }
 
 TEST(DeadEnds, TakingTheShieldsCardLeavesThePadFreeAndTheScriptInStep) {
     TutorialGame game(SaveAfter("TutorialMetaStep_2"));
     const auto room = [&] { return game.Battle()->LevelRoomsDatas.Get(game.Battle()->RoomsEntity()).RoomIndex; };
     ASSERT_TRUE(game.Player.PlayUntil([&] { return game.Battle() && room() == 5; }));
-    ASSERT_TRUE(game.RunUntil([&] { return game.FindControl("BoonPlank").has_value(); }));
-    game.Tap("BoonPlank");
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindControl("BoonCard").has_value(); }));
+    game.Tap("BoonCard");
     ASSERT_TRUE(game.RunUntil([&] { return !game.Battle()->AliveEnemiesIt.IsEmpty(); }));
 
     ASSERT_TRUE(game.PlayUntilSent("ShieldMainButton"));

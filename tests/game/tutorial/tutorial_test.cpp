@@ -54,7 +54,7 @@ TEST(Tutorial, IsCompletedInOrderAtEveryPaceAndLeavesTheRoomsAsTheyWere) {
         SCOPED_TRACE(pace);
         TutorialGame game({}, {}, {.TapEvery = pace});
         const auto rooms = [&] {
-            return engine::ToJson(game.Service<StaticData>().GameDTO().LocationsList, engine::EnumForm{});
+            return engine::ToJson(game.Service<StaticData>().GameDTO().LocationsList, engine::EnumForm::Names);
         };
         const std::string before = rooms();
         ASSERT_TRUE(game.PlayUntilDone(TutorialSteps.back()));

@@ -69,6 +69,9 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     SendTutorialEvent("start");
     MakeSpawnerDebug();
     co_await ShowTutorialMediator();
+    // A room that opened while a hint was still up would otherwise wait for good, with its cards locked.
+    Cue boonRoom;
+    boonRoom.Listen<EnterBoonRoom>(_messenger);
 
     co_await WaitFor<EnterBattleRoom>();
     co_await WaitPlayerPressFireRune();
@@ -79,11 +82,11 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     MakeEnemyAttack(0.25s);
     co_await ShowText(ManaHint, 3.5s);
 
-    co_await WaitBoonRoom();
+    co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndFirstRoom");
     co_await TeachSpell(FireballLesson);
 
-    co_await WaitBoonRoom();
+    co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndRoomAfterFireball");
     co_await WaitPlayerSelectBoon(RestRoomHint);
     SendTutorialEvent("SaveRoom");
@@ -91,14 +94,14 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     co_await WaitFor<EnterBattleRoom>();
     co_await ShowText(EnemiesAheadHint, 3.5s);
 
-    co_await WaitBoonRoom();
+    co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndRoomAfterSaveRoom");
     co_await TeachSpell(WaterBubblesLesson);
 
     co_await WaitFor<EnterBattleRoom>();
     co_await ShowText(NewSpellHint, 4.5s);
 
-    co_await WaitFor<EnterBoonRoom>();
+    co_await boonRoom.Wait();
     SendTutorialEvent("EndRoomAfterTwoDroops");
     RestoreGameAspectRooms();
     OnComplete(*this);
@@ -115,9 +118,9 @@ Routine TutorialCoreStep_1::WaitPlayerPressFireRune() {
     _tutorialMediator->HideText();
 }
 
-Routine TutorialCoreStep_1::WaitBoonRoom() {
+Routine TutorialCoreStep_1::WaitBoonRoom(Cue& boonRoom) {
     _battleMediator->DisableBoonViewInteraction();
-    co_await WaitFor<EnterBoonRoom>();
+    co_await boonRoom.Wait();
 }
 
 Routine TutorialCoreStep_3::TutorialRoutine() {

@@ -15,7 +15,7 @@ private:
     engine::Routine TutorialRoutine() override;
     engine::Routine WaitPlayerPressFireRune();
     // The room's cards will not take taps.
-    engine::Routine WaitBoonRoom();
+    engine::Routine WaitBoonRoom(Cue& boonRoom);
 };
 
 // The second battle: the shield, boons with a price, and a warning of the enemy that rages.

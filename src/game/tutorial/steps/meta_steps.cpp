@@ -66,8 +66,9 @@ Routine MenuStep::ShowTab(WindowType type, bool withBlackout) {
     click.Listen(_menuTabsMediator->OnClickShrinkButton);
     co_await WaitForPage(0.1s);
 
-    _tutorialMediator->ShowHand(tab->GetObject());
-    if (withBlackout) ShowBlackout(tab->Button().TargetImage(), TabScale);
+    engine::Image& image = tab->Button().TargetImage();
+    _tutorialMediator->ShowHand(image.GetObject());
+    if (withBlackout) ShowBlackout(image, TabScale);
     co_await click.Wait();
     _menuTabsMediator->LockedAllButtons();
     EndSpotlight();
