@@ -31,7 +31,7 @@ constexpr float ReadingTime = 0.5f;
 void AutoPlayer::Act() {
     const auto& clock = _game.Use<engine::Clock>();
     // Half a frame early, or rounding would make every turn a frame longer.
-    const double end = clock.UnscaledTime() + _pace - clock.UnscaledDelta() / 2;
+    const double end = clock.UnscaledTime() + _habits.TapEvery - clock.UnscaledDelta() / 2;
     if (!ActOnOverlay() && !ActInBattle() && !ActOnResult()) ActInMenu();
     do {
         _game.Step();
@@ -69,15 +69,15 @@ bool AutoPlayer::ActInBattle() {
     const GameAspect* battle = _game.Battle();
     if (!battle) return false;
     const BattleMediator& screen = _game.Window<BattleMediator>();
-    _timeAtCards = battle->BoonRoomIt.IsEmpty() ? 0 : _timeAtCards + _pace;
+    _timeAtCards = battle->BoonRoomIt.IsEmpty() ? 0 : _timeAtCards + _habits.TapEvery;
     // The pad is locked in a boon room, unless a lesson is being given there.
     if (!_game.Service<TouchInputService>().IsLockedInput()) return ActInFight(screen, *battle);
-    return _timeAtCards >= ReadingTime + _pace && ActOnBoons(screen, *battle);
+    return _timeAtCards >= ReadingTime + _habits.TapEvery && ActOnBoons(screen, *battle);
 }
 
 bool AutoPlayer::ActOnBoons(const BattleMediator& screen, const GameAspect& battle) {
     const auto& cards = screen.GetObject().FindInChildren<BoonSelectorView>()->Planks();
-    const Tactics tactics(battle, _game.Service<SpellService>(), _game.Service<StaticData>());
+    const Tactics tactics(battle, _game.Service<SpellService>(), _game.Service<StaticData>(), _habits);
     const auto best =
         std::ranges::max_element(cards, {}, [&](const auto& card) { return tactics.Rate(card->Choice()); });
     return best != cards.end() && TryTap((*best)->SelectBoonButton().GetObject());
@@ -86,6 +86,8 @@ bool AutoPlayer::ActOnBoons(const BattleMediator& screen, const GameAspect& batt
 bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& battle) {
     const float waited = std::exchange(_manaWait, 0);
     if (battle.PlayersIt.IsEmpty() || battle.AliveEnemiesIt.IsEmpty()) return false;
+    const StateType state = battle.StateOf(battle.PlayerEntity());
+    if (state == StateType::Dead) return false;
 
     Runes usable;
     for (const ElementType rune : {ElementType::Fire, ElementType::Water, ElementType::Air, ElementType::Earth}) {
@@ -93,17 +95,16 @@ bool AutoPlayer::ActInFight(const BattleMediator& screen, const GameAspect& batt
     }
     const auto& spells = _game.Service<SpellService>();
     const Runes& entered = screen.EnteredRunes();
-    const Tactics tactics(battle, spells, _game.Service<StaticData>(), _castsOnlyWildMagic);
+    const Tactics tactics(battle, spells, _game.Service<StaticData>(), _habits);
     const Runes plan = tactics.BestSequence(entered, usable);
 
     if (plan.size() > entered.size()) {
         const ElementType next = plan[entered.size()];
         if (spells.ManaPool() >= spells.GetManaCost(next)) return TryTap(screen.Rune(next).GetObject());
-        _manaWait = waited + _pace;
+        _manaWait = waited + _habits.TapEvery;
         return false;
     }
     // A cast made in the middle of the last one would have to wait for the next.
-    const StateType state = battle.StateOf(battle.PlayerEntity());
     const bool isBusy =
         state == StateType::StartAttack || state == StateType::MakeAttack || state == StateType::Disable;
     return !isBusy && TryTap(screen.ActivateSpellButton().GetObject());

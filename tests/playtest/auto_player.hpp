@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "playtest/player_habits.hpp"
+
 namespace engine {
 class Object;
 }
@@ -24,7 +26,8 @@ class Playtest;
 class AutoPlayer {
 public:
     // The pace is the time in seconds from one tap to the next.
-    explicit AutoPlayer(Playtest& game, float pace = 0.25f) : _game(game), _pace(pace) {}
+    explicit AutoPlayer(Playtest& game, float pace = 0.25f) : AutoPlayer(game, PlayerHabits{.TapEvery = pace}) {}
+    AutoPlayer(Playtest& game, const PlayerHabits& habits) : _game(game), _habits(habits) {}
     virtual ~AutoPlayer() = default;
 
     // One turn: taps one control or none, and lets the rest of the pace go by.
@@ -52,12 +55,11 @@ protected:
     bool TryTap(const engine::Object& control);
 
     Playtest& _game;
-    bool _castsOnlyWildMagic = false;
+    const PlayerHabits _habits;
 
 private:
     bool ActInBattle();
 
-    float _pace;
     float _manaWait = 0;
     float _timeAtCards = 0;
 };

@@ -20,8 +20,8 @@ using namespace game;
 
 namespace {
 
-// Without a new room or the end of a battle for this long, the game counts as stuck.
-constexpr double Patience = 600;
+// Without a new room, a blow to a boss or the end of a battle for this long, the game counts as stuck.
+constexpr double Patience = 900;
 
 // Follows the game's messages and fills the report.
 class Recorder : public engine::Tracked {
@@ -29,6 +29,7 @@ public:
     Recorder(Playtest& game, CampaignReport& report) : _game(game), _report(report) {
         auto& messenger = game.Service<Messenger>();
         messenger.Sub<EnterBattleRoom>(this, [this](EnterBattleRoom) { _roomStart = Now(); });
+        messenger.Sub<BossHealth>(this, [this](BossHealth) { _lastProgress = Now(); });
         messenger.Sub<NextRoomMessage>(this, &Recorder::WalkOn);
         messenger.Sub<EndLevelMessage>(this, &Recorder::EndBattle);
     }

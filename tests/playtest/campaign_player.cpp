@@ -40,11 +40,6 @@ LocationId LocationToPlay(const Playtest& game) {
 
 }  // namespace
 
-CampaignPlayer::CampaignPlayer(Playtest& game, const PlayerHabits& habits)
-    : AutoPlayer(game, habits.TapEvery), _habits(habits) {
-    _castsOnlyWildMagic = habits.WildMagicOnly;
-}
-
 bool CampaignPlayer::ActInMenu() {
     const bool hasTapped = TakeMenuStep();
     if (hasTapped) _game.Run(ButtonTime);

@@ -20,6 +20,8 @@ namespace {
 constexpr float CastOverhead = 1;
 // What each rune that the mana's flow pays for comes to, with the spells' multipliers and the mana that enemies drop.
 constexpr float TypicalMultiplier = 2.25f;
+// The other taps are on Cast.
+constexpr float RunesPerTap = 0.7f;
 // A blow that kills is worth this many seconds of its victim's attacks on top.
 constexpr float KillSeconds = 1;
 
@@ -42,11 +44,12 @@ struct Tactics::Cast {
     }
 };
 
-Tactics::Tactics(const GameAspect& battle, const SpellService& spells, const StaticData& data, bool wildMagicOnly)
+Tactics::Tactics(const GameAspect& battle, const SpellService& spells, const StaticData& data,
+                 const PlayerHabits& habits)
     : _battle(battle),
       _spells(spells),
       _playerDto(data.GameDTO().PlayerDto),
-      _wildMagicOnly(wildMagicOnly),
+      _wildMagicOnly(habits.WildMagicOnly),
       _mage(battle.PlayerEntity()) {
     for (const Entity enemy : battle.AliveEnemiesIt) {
         _enemies.push_back(enemy);
@@ -55,7 +58,9 @@ Tactics::Tactics(const GameAspect& battle, const SpellService& spells, const Sta
     const auto place = [&](Entity character) { return battle.ViewOf(character).Transform().Position(); };
     std::ranges::stable_sort(_enemies, {}, [&](Entity enemy) { return glm::distance(place(enemy), place(_mage)); });
 
-    const float runesPerSecond = spells.ManaStruct().RegenPerSec / spells.GetManaCost(ElementType::Fire);
+    // A slow hand runs out of taps before it runs out of mana.
+    const float runesPerSecond = std::min(spells.ManaStruct().RegenPerSec / spells.GetManaCost(ElementType::Fire),
+                                          RunesPerTap / habits.TapEvery);
     const float damagePerSecond = runesPerSecond * spells.GetRuneDamage(ElementType::Fire) * TypicalMultiplier;
     _healthWorth = damagePerSecond / std::max(_threat, 1.f);
 }

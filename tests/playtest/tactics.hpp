@@ -4,6 +4,7 @@
 
 #include "engine/ecs/world.hpp"
 #include "game/data/messages.hpp"
+#include "playtest/player_habits.hpp"
 
 namespace game {
 class GameAspect;
@@ -21,7 +22,7 @@ class Tactics {
 public:
     // The mage must be there.
     Tactics(const game::GameAspect& battle, const game::SpellService& spells, const game::StaticData& data,
-            bool wildMagicOnly = false);
+            const PlayerHabits& habits);
 
     // Of the sequences that go on from the runes entered, the one that gives most for its mana.
     Runes BestSequence(const Runes& entered, const Runes& usable) const;

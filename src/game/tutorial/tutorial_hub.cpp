@@ -25,6 +25,12 @@ TutorialHub::TutorialHub(PersistentData& persistentData, const StepServices& ser
     _persistentData.LoadToObject(*this);
 }
 
+void TutorialHub::Dispose() {
+    StopTutorial();
+    for (ITutorialStep* step : AllSteps()) step->OnComplete.RemoveAll(this);
+    _coreStep_3.OnSetSelectedBoons.RemoveAll(this);
+}
+
 void TutorialHub::TryStartCoreSteps(GameAspect& gameAspect, Level& level) {
     StopTutorial();
     const auto start = [&](BattleStep& step) {

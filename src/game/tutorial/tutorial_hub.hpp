@@ -24,6 +24,8 @@ public:
     // With `doNotShowTutorial` every step counts as done, and the player is given the spells that they teach.
     TutorialHub(PersistentData& persistentData, const StepServices& services, LevelService& levelService,
                 const engine::Input& input, bool doNotShowTutorial);
+    // Stops the steps, and stops following them.
+    void Dispose();
 
     bool IsTutorialStepOneComplete() const { return CheckTutorialComplete(_coreStep_1); }
 

@@ -54,7 +54,7 @@ public:
         : TestGame(options), Player(*this, habits) {
         if (!save.empty()) Use<engine::Preferences>().SetString(game::GameConst::PersistentKey, save);
         // Few frames keep these long games quick.
-        SetFrameRate(20);
+        SetFrameRate(10);
         Listen();
     }
 

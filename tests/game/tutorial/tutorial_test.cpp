@@ -11,12 +11,14 @@
 #include "engine/ui/control.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_dispatcher.hpp"
+#include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
 #include "game/services/economy/purchase_service.hpp"
 #include "game/tutorial/tutorial_game.hpp"
 #include "game/tutorial/tutorial_hub.hpp"
 #include "game/tutorial/tutorial_mediator.hpp"
+#include "game/windows/battle/rune_pad.hpp"
 #include "playtest/campaign.hpp"
 
 namespace game {
@@ -45,7 +47,7 @@ std::vector<std::string> ReportedSteps(const test::Playtest& game) {
     return names;
 }
 
-TEST(Tutorial, IsCompletedInOrderAtEveryPaceAndLeavesTheRoomsAsTheyWere) {
+TEST(Tutorial, IsCompletedInOrderAtEveryPaceAndNeverAsksForARuneTooDear) {
     std::vector<std::string> expected;
     for (const test::Lesson& lesson : test::Lessons)
         expected.insert(expected.end(), lesson.Names.begin(), lesson.Names.end());
@@ -57,7 +59,15 @@ TEST(Tutorial, IsCompletedInOrderAtEveryPaceAndLeavesTheRoomsAsTheyWere) {
             return engine::ToJson(game.Service<StaticData>().GameDTO().LocationsList, engine::EnumForm::Names);
         };
         const std::string before = rooms();
-        ASSERT_TRUE(game.PlayUntilDone(TutorialSteps.back()));
+        game.SetFrameRate(30);
+        const auto isDone = [&] {
+            if (const auto* rune = game.Pointed() ? game.Pointed()->FindInParents<MagicElementView>() : nullptr) {
+                const auto& spells = game.Service<SpellService>();
+                EXPECT_GE(spells.ManaPool(), spells.GetManaCost(rune->MagicElementType())) << game.Sent.back();
+            }
+            return game.IsDone(TutorialSteps.back());
+        };
+        ASSERT_TRUE(game.Player.PlayUntil(isDone, 1800));
         EXPECT_THAT(ReportedSteps(game), ElementsAreArray(expected));
         EXPECT_TRUE(rooms() == before);
 

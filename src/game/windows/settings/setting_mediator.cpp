@@ -53,10 +53,7 @@ void ExitGamePlayPopUp::Confirm() {
 }
 
 void SettingMediator::OnCreate() {
-    // The button may have been hidden while it was going down.
-    _burgerButton->OnClick.Add(this, [this] {
-        if (_burgerButton->IsActive()) Show();
-    });
+    _burgerButton->OnClick.Add(this, &SettingMediator::Show);
     for (const auto& button : _exitButtons) button->OnClick.Add(this, &SettingMediator::Hide);
     _leaveButton->OnClick.Add(&*_exitGamePlayPop, &ExitGamePlayPopUp::Show);
     _exitGamePlayPop->OnExitToMenu.Add(this, &SettingMediator::LeaveBattle);
