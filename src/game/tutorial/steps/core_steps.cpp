@@ -196,6 +196,8 @@ Routine TutorialCoreStep_5::WaitPlayerSelectSpell() {
 }
 
 Routine TutorialCoreStep_5::WaitPlayerCastHeal() {
+    // A second tap on the spell's row may have landed on the pad beneath it.
+    RollBackRunes();
     _tutorialMediator->ShowUpperText(RepeatHint);
     _messenger.Pub(InputLock{.Locked = false});
     co_await WaitPlayerPressRune(Water);
