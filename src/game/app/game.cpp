@@ -42,8 +42,8 @@ Game::~Game() = default;
 engine::Task<> Game::Initialize(ServiceLocator& services, bool autoAttack) {
     _services = &services;
     auto& windows = services.Get<MediatorFactory>();
-    co_await windows.Get<CheatMediator>(DoOnGet::Show);
     _currencyMediator = co_await windows.Get<CurrencyMediator>(DoOnGet::Show);
+    co_await windows.Get<CheatMediator>(DoOnGet::Show);
 
     _flow = std::make_unique<Flow>(GetContext(), services, *_currencyMediator, autoAttack);
     if (services.Get<TutorialHub>().IsTutorialStepOneComplete()) {

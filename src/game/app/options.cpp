@@ -38,11 +38,11 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
             name, [&flag, value] { flag = value; }, help);
     };
     StartupFlags& flags = options.Flags;
-    addFlag("--auto-attack", flags.AutoAttack, true, "The mage attacks without being told to");
-    addFlag("--no-wild-magic", flags.WildMagick, false, "Switch wild magic off");
-    addFlag("--show-cheats", flags.DoNotShowCheat, false, "Show the cheat window");
+    addFlag("--auto-attack", flags.AutoAttack, true, "The mage swings unbidden as each fight begins");
+    addFlag("--no-wild-magic", flags.WildMagick, false, "Runes that make no known spell fizzle");
+    addFlag("--show-cheats", flags.DoNotShowCheat, false, "Switch the developer tools on");
     addFlag("--skip-tutorial", flags.DoNotShowTutorial, true, "Leave the tutorial out");
-    addFlag("--auto-construct-spell", flags.AutoConstructSpell, true, "Cast a spell as soon as its runes are in");
+    addFlag("--auto-construct-spell", flags.AutoConstructSpell, true, "One more rune casts a full row");
 
     app.failure_message(CLI::FailureMessage::help);
     try {

@@ -40,6 +40,10 @@ void SettingService::SetPauseGame(bool pause) {
     _context.Use<engine::Clock>().SetScale(pause ? 0 : 1);
 }
 
+bool SettingService::IsPaused() const {
+    return _context.Use<engine::Clock>().Scale() == 0;
+}
+
 void SettingService::ExitMenu() {
     _messenger.Pub(LooseGame{});
 }

@@ -26,6 +26,7 @@ public:
     const Settings& GetSettingSave() const { return *_settingSave; }
 
     void SetPauseGame(bool pause);
+    bool IsPaused() const;
     // Gives up the running battle, if there is one.
     void ExitMenu();
 

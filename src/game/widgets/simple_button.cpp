@@ -2,8 +2,20 @@
 
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 
 namespace game {
+namespace {
+
+bool IsOnOffer(const engine::Button& button) {
+    for (const engine::Object* object = &button.GetObject(); object; object = object->Parent()) {
+        const auto* group = object->FindComponent<engine::CanvasGroup>();
+        if (group && (!group->Interactable() || group->Alpha() == 0)) return false;
+    }
+    return button.IsActive() && button.Interactable();
+}
+
+}  // namespace
 
 void SimpleButton::SetInteractable(bool state) {
     _button->SetInteractable(state);
@@ -16,7 +28,10 @@ void SimpleButton::OnCreate() {
 
 void SimpleButton::SendClickEvent() {
     if (_isAnimated && !_isForceReaction) {
-        if (!_sequence.IsActive()) PlayPress().OnComplete([this] { OnClick(); });
+        if (_sequence.IsActive()) return;
+        PlayPress().OnComplete([this] {
+            if (IsOnOffer(*_button)) OnClick();
+        });
         return;
     }
     if (_isAnimated) PlayPress();

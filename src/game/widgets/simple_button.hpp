@@ -11,7 +11,8 @@ class Button;
 namespace game {
 
 // The game's button: it dips when clicked and reports the click once it is back, dropping clicks in
-// between. With force reaction it reports every click at once.
+// between. If it has been hidden or locked by then, the click is dropped too. With force reaction it
+// reports every click at once.
 class SimpleButton : public engine::Component {
 public:
     engine::Event<> OnClick;

@@ -39,7 +39,8 @@ void RegisterWindowsComponents(engine::ComponentTypes& types) {
     types.Add<CurrencyMediator, CurrencyView>();
     types.Add<MenuTabsMediator, ShrinkButton>();
     types.Add<SpellUpgradeMediator, SpellUpgradeView, SpellUpgradePlankView, SpellInfoView, TextView>();
-    types.Add<PlayerUpgradeMediator, PlayerUpgradeView, PlayerUpgradePlankView, CharacterPortrait>();
+    types.Add<PlayerUpgradeMediator, PlayerUpgradeView, PlayerUpgradePlankView, PlayerInfoPlankView,
+              CharacterPortrait>();
     types.Add<LevelPreviewMediator, LevelPreviewView, PvpMediator>();
     types.Add<SelectLevelMediator, LocationView, LevelView, LevelButton>();
     types.Add<ShopMediator, LootBoxShopView, LootBoxShopPlankView, CurrencyElementView, CurrencyElementPlankView>();

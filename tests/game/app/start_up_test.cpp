@@ -6,10 +6,9 @@
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/app/bootstrap.hpp"
-#include "game/battle/cheat_service.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/persistent_data.hpp"
-#include "playtest/test_game.hpp"
+#include "playtest/battle_game.hpp"
 #include "support/game_engine.hpp"
 #include "support/temp_folder.hpp"
 
@@ -89,9 +88,52 @@ TEST(StartUp, WaitsBehindTheCurtainForAttribution) {
     EXPECT_EQ(game.Use<engine::Clock>().TargetFrameRate(), 144);
 }
 
-TEST(StartUp, TheCommandLineOverridesTheTemplatesFlags) {
-    EXPECT_TRUE(test::MenuGame().Service<CheatService>().DoNotShowCheat());
-    EXPECT_FALSE(test::MenuGame({.Flags = {.DoNotShowCheat = false}}).Service<CheatService>().DoNotShowCheat());
+// Whether the first enemy comes to harm after these taps.
+bool HurtsAnEnemy(const Options& options, std::initializer_list<const char*> taps) {
+    test::BattleGame game(options);
+    game.StartFight();
+    for (const char* control : taps) game.Click(control);
+    const GameAspect& battle = *game.Battle();
+    const Health& health = battle.Health.Get(battle.AliveEnemiesIt.First());
+    return game.RunUntil([&] { return health.Value < health.MaxValue; }, 5);
+}
+
+bool SwingsUnbidden(const Options& options) {
+    test::BattleGame game(options);
+    game.StartFight();
+    const GameAspect& battle = *game.Battle();
+    return game.RunUntil([&] { return battle.StateOf(battle.PlayerEntity()) == StateType::MakeAttack; }, 5);
+}
+
+bool StartsInTheMenu(const Options& options) {
+    test::TestGame game(options);
+    StartUp(game);
+    return game.State<MenuState>();
+}
+
+TEST(StartUp, EachFlagOfTheCommandLineChangesTheGame) {
+    const std::pair<const char*, bool (*)(const Options&)> flags[] = {
+        {"--auto-attack", SwingsUnbidden},
+        {"--no-wild-magic",
+         [](const Options& options) {
+             return !HurtsAnEnemy(options, {"Earth", "Cast"});
+         }},
+        {"--auto-construct-spell",
+         [](const Options& options) {
+             return HurtsAnEnemy(options, {"Earth", "Earth", "Earth", "Earth"});
+         }},
+        {"--show-cheats",
+         [](const Options& options) { return test::MenuGame(options).FindControl("OpenCheats").has_value(); }},
+        {"--skip-tutorial", StartsInTheMenu},
+    };
+    for (const auto& [flag, hasEffect] : flags) {
+        SCOPED_TRACE(flag);
+        Options options;
+        EXPECT_FALSE(hasEffect(options));
+        const char* arguments[] = {"runewalk", flag};
+        ASSERT_FALSE(ParseCommandLine(2, arguments, options));
+        EXPECT_TRUE(hasEffect(options));
+    }
 }
 
 TEST(EntryPoint, LoadsTheBootSceneFromAnyOtherAndNeverMakesASecondStartUpObject) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.hpp"
@@ -70,6 +72,58 @@ TEST_F(States, AWinIsReportedForTheLocationPlayedThoughTheNextIsSelected) {
                                        R"(,"room_number":15,"level_result":true)"));
     End();
     EXPECT_TRUE(Game.Shows(Levels.LocationName(LocationId::Second)));
+}
+
+TEST_F(States, AnArrowTappedWithPlayNeverChangesTheLocationUnderTheBattle) {
+    Levels.UnlockDebugNextLocation();
+    for (int frames = 0; frames < 8; ++frames) {
+        SCOPED_TRACE(frames);
+        Levels.SelectLocation(LocationId::First);
+        const engine::Vec2 arrow = Game.FindControl("Next").value().Position;
+        Game.Tap("Play");
+        Game.Step(frames);
+        Game.Tap(arrow);
+        Game.RunTo<BattleState>();
+        Game.Run(0.5f);
+        EXPECT_EQ(Levels.CurrentLocation(), LocationId::First);
+        Leave();
+        End();
+    }
+}
+
+TEST_F(States, ClosingTheSettingsTakesTheirQuestionAway) {
+    Play();
+    for (const auto& taps : {std::array{"InBattle/Leave", "Continue"}, {"Continue", "InBattle/Leave"}}) {
+        Game.Click("OpenSettings");
+        for (const char* control : taps) Game.Tap(control);
+        Game.Run(1);
+        Game.Click("OpenSettings");
+        EXPECT_FALSE(Game.FindControl("ConfirmLeave"));
+        Game.Click("Continue");
+    }
+}
+
+TEST_F(States, TheBookAndTheSettingsNeverOpenTogether) {
+    Play();
+    Game.Run(5);
+    for (const auto& taps : {std::array{"OpenBook", "OpenSettings"}, {"OpenSettings", "OpenBook"}}) {
+        for (const char* control : taps) Game.Tap(control);
+        Game.Run(1);
+        EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 0);
+        Game.Click(Game.FindControl("Continue") ? "Continue" : "CloseBook");
+        EXPECT_FALSE(Game.Shows("Paused"));
+        EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
+    }
+}
+
+TEST_F(States, ABattleThatEndsUnderTheBookLeavesNoPause) {
+    Play();
+    Game.Run(5);
+    Game.Click("OpenBook");
+    Game.Service<Messenger>().Pub(LooseGame{});
+    Game.RunTo<EndBattleState>();
+    Game.Step(5);
+    EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
 }
 
 TEST_F(States, BattleAfterBattleLeavesNothingBehind) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -64,6 +66,29 @@ TEST_F(WidgetsTest, AButtonReportsOneClickAfterItsPressEvenInAPause) {
     _game.Run(1);
     EXPECT_EQ(_calls, 1);
     EXPECT_EQ(button.GetObject().LocalScale(), Vec3(1));
+}
+
+TEST_F(WidgetsTest, AButtonThatIsTakenAwayDuringItsPressReportsNothing) {
+    auto& window = _game.Build<engine::CanvasGroup>(R"({"base": "GameData/Widgets/Window"})", &_root.GetObject());
+    SimpleButton& button = CountedButton("");
+    button.GetObject().SetParent(window.GetObject());
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { button.SetInteractable(on); },
+        [&](bool on) { window.GetObject().SetActive(on); },
+        [&](bool on) { window.SetInteractable(on); },
+        [&](bool on) { window.SetAlpha(on ? 1 : 0); },
+    };
+    for (const auto& offer : switches) {
+        _calls = 0;
+        for (const bool isOffered : {false, true}) {
+            Tap();
+            offer(isOffered);
+            _game.Run(0.5f);
+            offer(true);
+            _game.Run(0.5f);
+            EXPECT_EQ(_calls, int(isOffered));
+        }
+    }
 }
 
 TEST_F(WidgetsTest, AForcedOrStillButtonReportsEveryClickAtOnce) {

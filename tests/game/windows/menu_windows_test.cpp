@@ -171,7 +171,7 @@ TEST(ResultWindow, ListsTheCoinsAndThenEachRecipe) {
 
     window.OpenWinView({.SpellDto = {&basicAttack}});
     game.Step();
-    EXPECT_THAT(TextsIn(game, "Rewards/Reward"), IsEmpty());
+    EXPECT_THAT(TextsIn(game, "Rewards"), ElementsAre(testing::StartsWith("None this time")));
 
     window.OpenLooseView({.Soft = 4});
     EXPECT_THAT(TextsIn(game, "Rewards/Reward"), ElementsAre("x4"));

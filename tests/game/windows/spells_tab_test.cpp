@@ -46,6 +46,8 @@ TEST(SpellFiguresTest, WordsWhatTheCastReported) {
     EXPECT_THAT(SpellFigures(spell, 2, {}), IsSupersetOf({"Effect : PeriodicDamage", "Element : Neutral"}));
     spell.Id = SpellId::StoneStun;
     EXPECT_THAT(SpellFigures(spell, 1, {}), Contains("Effect : Stun"));
+    spell.Id = SpellId::BombSpell;
+    EXPECT_THAT(SpellFigures(spell, 1, {}), Contains("Target : All"));
     spell.Id = SpellId::MassHealing;
     EXPECT_THAT(SpellFigures(spell, 1, {12.2f, 0}), Contains("Heal : 13"));
     spell.Id = SpellId::MirrorSpell;

@@ -80,9 +80,10 @@ Task<> EndBattleState::Enter() {
     _lootBoxMediator = co_await _mediatorFactory.Get<LootBoxMediator>(DoOnGet::Hide);
     _lootBoxMediator->OnCloseLootBox.Add(this, &EndBattleState::CheckNextLootBox);
 
-    // There is no battle left to leave.
+    // There is no battle left to leave, or to pause: one may end just as the panel or the book opens.
     const auto settings = co_await _mediatorFactory.Get<SettingMediator>(DoOnGet::Hide);
     settings->SetInMenu();
+    settings->Hide();
 
     for (const RewardDTO& reward : _services.Get<LevelService>().ClaimAvailableRewards(_endLevelMessage.Win)) {
         if (reward.CurrencyType == CurrencyType::Soft) _endLevelMessage.Soft += reward.Count;

@@ -46,7 +46,7 @@ Task<> MenuState::Enter() {
     _windows = co_await PrepareMenu(_services);
     co_await _mediatorFactory.Show<MenuTabsMediator>();
     co_await _mediatorFactory.Show<LevelPreviewMediator>();
-    // Another tab may have been tapped while Play was still going down.
+    // Another tab may have been tapped in the very frame in which Play took effect.
     _windows.Tabs->SelectTab(WindowType::SelectLevel);
 
     _windows.Tabs->OnClickShrinkButton.Add(this, &MenuState::ClickShrinkButton);
@@ -64,6 +64,8 @@ Task<> MenuState::Enter() {
 }
 
 void MenuState::OnExit() {
+    // An arrow that is still going down would select another location under the starting battle.
+    _windows.LevelPreview->Hide();
     _windows.Tabs->OnClickShrinkButton.RemoveAll(this);
     _windows.LevelPreview->OnClickPlayButton.RemoveAll(this);
     for (const auto& page : _windows.NotificationUsers) page->OnUpdateNotification.RemoveAll(this);

@@ -4,6 +4,7 @@
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/economy/player_upgrade_service.hpp"
 #include "game/services/input/touch_input_service.hpp"
+#include "game/services/setting_service.hpp"
 #include "game/toolkit/messenger.hpp"
 #include "game/widgets/simple_button.hpp"
 #include "game/windows/battle/boon_selector_view.hpp"
@@ -137,6 +138,8 @@ void BattleMediator::RollBackLastElement() {
 }
 
 void BattleMediator::OpenBook() {
+    // The settings may have opened while the book's button was going down.
+    if (_settingService->IsPaused()) return;
     _messenger->Pub(OpenSpellBook{});
     _spellBookHandler->ShowBook();
 }

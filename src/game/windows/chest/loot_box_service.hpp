@@ -28,13 +28,14 @@ public:
     // Draws and credits a chest's recipes, no spell twice. Coins, listed last, make up for the draws
     // that found nothing left.
     std::vector<RewardDTO> AcquireLootBoxDrop(LootBoxType type);
+    // Goes back to the window that was open before the chest.
+    void CloseLootBoxMediator();
 
 private:
     // The spells that can still use recipes, and are either owned or found in chests.
     std::vector<const SpellDTO*> DropPool() const;
     bool IsOpening() const;
     engine::Task<> ShowOpening(std::vector<RewardDTO> rewards, LootBoxType type);
-    void CloseLootBoxMediator();
 
     engine::Context& _context;
     const std::vector<LootBoxDTO>& _lootBoxDataList;

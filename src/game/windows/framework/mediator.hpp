@@ -52,6 +52,9 @@ private:
 // A page of the menu. It fades in while its rectangle comes to rest where the template put it.
 class TabMediator : public Mediator {
 public:
+    // A mark for whoever shows the page. The factory goes by the window's kind alone.
+    bool IsAdditiveMediator = false;
+
     void Show() override { FadeIn(_ease); }
 
 protected:

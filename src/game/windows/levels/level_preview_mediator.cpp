@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/services/input/swipe_input_service.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/widgets/simple_button.hpp"
 
@@ -18,8 +19,9 @@ void LevelPreviewView::Init(engine::Sprite levelArt, const std::string& location
     GetObject().SetActive(true);
 }
 
-void LevelPreviewMediator::Construct(LevelService& levelService) {
+void LevelPreviewMediator::Construct(LevelService& levelService, SwipeInputService& swipeInputService) {
     _levelService = levelService;
+    swipeInputService.OnSwipe.Add(this, &LevelPreviewMediator::CheckSwipe);
     _playButton->OnClick.Add(this, [this] { OnClickPlayButton(); });
     _nextButton->OnClick.Add(this, &LevelPreviewMediator::ShowNextLocation);
     _previousButton->OnClick.Add(this, &LevelPreviewMediator::ShowPreviousLocation);

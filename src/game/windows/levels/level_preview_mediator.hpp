@@ -14,6 +14,8 @@ namespace game {
 
 class LevelService;
 class SimpleButton;
+class SwipeInputService;
+enum class SwipeDirection;
 
 // A location's picture and name, and how far the player has come in it.
 class LevelPreviewView : public engine::Component {
@@ -35,7 +37,7 @@ class LevelPreviewMediator : public TabMediator {
 public:
     engine::Event<> OnClickPlayButton;
 
-    void Construct(LevelService& levelService);
+    void Construct(LevelService& levelService, SwipeInputService& swipeInputService);
     void Show() override;
 
     // For the tutorial.
@@ -47,6 +49,8 @@ private:
     void ShowCurrentLocation();
     void ShowNextLocation();
     void ShowPreviousLocation();
+    // Only the arrows change the location: a swipe is heard on every screen, a battle's too.
+    void CheckSwipe(SwipeDirection) {}
 
     engine::Ref<SimpleButton> _playButton;
     engine::Ref<SimpleButton> _nextButton;

@@ -47,6 +47,8 @@ private:
 class LevelView : public engine::Component {
 public:
     void Initialize(LevelService& levelService) { _levelService = &levelService; }
+    // A plain list has nothing to refresh.
+    void UpdateLevelButtons() {}
     virtual void SelectLevel(int number);
 
 protected:

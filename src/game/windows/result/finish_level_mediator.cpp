@@ -28,11 +28,13 @@ void EndLevelView::Init(const EndLevelMessage& result) {
     _currentProgressLevel->SetText(fmt::format("Current Room: {}", result.CurrentLevelIndex));
     _maxProgressLevel->SetText(fmt::format("Max Progress Rooms: {}", result.CurrentLevelMaxProgress));
 
+    const auto isBasicAttack = [](const SpellDTO* spell) { return spell->Id == SpellId::Default; };
+    const bool hasRecipes = !std::ranges::all_of(result.SpellDto, isBasicAttack);
+    _noRewardsView->SetActive(result.Soft <= 0 && !hasRecipes);
+
     QelExtensions::DestroyChildren(*_parent);
     if (result.Soft > 0) AddPlank(result.Soft, _softSprite, true);
-
-    const auto isBasicAttack = [](const SpellDTO* spell) { return spell->Id == SpellId::Default; };
-    if (std::ranges::all_of(result.SpellDto, isBasicAttack)) return;
+    if (!hasRecipes) return;
     for (const SpellDTO* spell : result.SpellDto) {
         AddPlank(1, _assetProvider->GetSpellFinishRewardSprite(spell->PriceType), false);
     }

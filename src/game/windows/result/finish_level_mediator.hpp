@@ -46,12 +46,14 @@ private:
     engine::Ref<engine::Text> _maxProgressLevel;
     // Holds the planks.
     engine::Ref<engine::Object> _parent;
+    // Shown in their place when there are none.
+    engine::Ref<engine::Object> _noRewardsView;
     engine::Sprite _softSprite;
 
     engine::Ref<const AssetProvider> _assetProvider;
 
     ENGINE_FIELDS(EndLevelView, engine::Component, _locationName, _currentProgressLevel, _maxProgressLevel, _parent,
-                  _softSprite);
+                  _noRewardsView, _softSprite);
 };
 
 // The window that ends a battle.

@@ -53,7 +53,10 @@ void ExitGamePlayPopUp::Confirm() {
 }
 
 void SettingMediator::OnCreate() {
-    _burgerButton->OnClick.Add(this, &SettingMediator::Show);
+    // Opened together with the spell book, whichever closed first would end the other's pause.
+    _burgerButton->OnClick.Add(this, [this] {
+        if (!_settingService->IsPaused()) Show();
+    });
     for (const auto& button : _exitButtons) button->OnClick.Add(this, &SettingMediator::Hide);
     _leaveButton->OnClick.Add(&*_exitGamePlayPop, &ExitGamePlayPopUp::Show);
     _exitGamePlayPop->OnExitToMenu.Add(this, &SettingMediator::LeaveBattle);
@@ -72,6 +75,7 @@ void SettingMediator::Show() {
 }
 
 void SettingMediator::Hide() {
+    _exitGamePlayPop->Hide();
     CanvasGroupExtension::Hide(CanvasGroup(), {.Duration = _durationShow});
     for (const auto& content : _menuCanvasGroups) CanvasGroupExtension::Hide(*content, {.Duration = _durationShow});
     _settingService->SetPauseGame(false);

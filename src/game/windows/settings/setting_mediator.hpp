@@ -61,10 +61,10 @@ public:
     engine::Event<> OnExitToMenu;
 
     void Show();
+    void Hide();
 
 private:
     void OnCreate() override;
-    void Hide();
     void Confirm();
 
     std::vector<engine::Ref<SimpleButton>> _closeButtons;

@@ -74,7 +74,7 @@ void SpellInfoView::Update() {
     if (!_isOpen) return;
     _dummyGamePlayService->Tick();
     // A slow spell reports only after its figures have appeared.
-    if (LastCast(*_dummyGamePlayService) != _shownCast) ShowFigures();
+    if (LastCast(*_dummyGamePlayService) != _shownCast) ShowFigures(*_currentSpellDto);
     if (_rawImage->Texture()->Size() != glm::trunc(_rawImage->GetObject().Size())) SetRenderTexture();
 }
 
@@ -153,13 +153,12 @@ void SpellInfoView::Construct(const SpellDTO& spell) {
     _iconSpell->SetSprite(_assetProvider->GetSpellSprite(spell.PriceType));
     _nameText->SetText(spell.Name);
     _discroptionText->SetText(spell.Descriptions.at(LevelOf(spell) - 1).FullDescription);
-    ShowFigures();
+    ShowFigures(spell);
 }
 
-void SpellInfoView::ShowFigures() {
+void SpellInfoView::ShowFigures(const SpellDTO& spell) {
     _shownCast = LastCast(*_dummyGamePlayService);
     QelExtensions::DestroyChildren(*_nameSpellTransform);
-    const SpellDTO& spell = *_currentSpellDto;
     for (const std::string& line : SpellFigures(spell, LevelOf(spell), {_shownCast.x, _shownCast.y})) {
         Use<engine::Scenes>().Instantiate(_assetProvider->GetTextPrefab(), *_nameSpellTransform).SetText(line);
     }

@@ -59,6 +59,8 @@ public:
     void Hide();
     bool IsOpen() const { return _isOpen; }
 
+    // Fills in the picture, name, figures and description.
+    void Construct(const SpellDTO& spell);
     // Writes the texts anew, if a spell is open.
     void UpdateView();
     void UpgradeSpell();
@@ -76,8 +78,7 @@ private:
     void Close();
     engine::Routine VisualRoutine();
     void SetRenderTexture();
-    void Construct(const SpellDTO& spell);
-    void ShowFigures();
+    void ShowFigures(const SpellDTO& spell);
     int LevelOf(const SpellDTO& spell) const;
     CanvasGroupExtension::Fade PageFade();
 

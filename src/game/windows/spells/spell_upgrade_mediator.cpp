@@ -70,8 +70,6 @@ void SpellUpgradeMediator::Start() {
 }
 
 void SpellUpgradeMediator::ClickPlank(const SpellDTO& spell) {
-    // A row reports its click after its dip, by when another tab may be open.
-    if (!_isShown) return;
     _spellInfoView->UpdateSpellCounter(spell.ElementsRecipe);
     _notificationService->SetNewSpellNotification(spell.Id, false);
     CheckFromNewSpellOnStart();
@@ -80,6 +78,7 @@ void SpellUpgradeMediator::ClickPlank(const SpellDTO& spell) {
 }
 
 void SpellUpgradeMediator::ExitSpellInfo() {
+    // A preview may fail to load after the tab was left.
     if (!_isShown) return;
     _spellInfoView->Hide();
     _spellUpgradeView->Show();

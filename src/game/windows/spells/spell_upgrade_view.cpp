@@ -46,7 +46,6 @@ void SpellUpgradePlankView::Init(const SpellDTO& spell, PurchaseService& purchas
 
     _spellIcon->SetSprite(assetProvider.GetSpellSprite(spell.PriceType));
     for (const auto& name : _namesSpell) name->SetText(spell.Name);
-    _spellCounter->ShowRecipe(assetProvider, spell.ElementsRecipe);
     _lockIcon->SetSprite(IsFake() ? _lockFakeSprite : _lockSprite);
     _favoriteButton->GetObject().SetActive(!IsFake());
     if (IsFake()) _buyButton->Button().TargetImage().SetSprite(_unlockFakeGray);
@@ -57,6 +56,11 @@ void SpellUpgradePlankView::Init(const SpellDTO& spell, PurchaseService& purchas
         button->OnClick.Add(this, [this] { OnClickPlank(*_spellDto); });
         button->SetInteractable(!IsFake());
     }
+}
+
+void SpellUpgradePlankView::InitSpellCounter(const std::vector<ElementType>& recipe,
+                                             const AssetProvider& assetProvider) {
+    _spellCounter->ShowRecipe(assetProvider, recipe);
 }
 
 void SpellUpgradePlankView::UpdateBuyState(const SpellStatus& status) {
@@ -159,6 +163,7 @@ void SpellUpgradeView::AddPlank(const SpellDTO& spell, const AssetProvider& asse
     auto& plank = Use<engine::Scenes>().Instantiate(assetProvider.GetSpellUpgradePlankView(), *_spellsPlankParent);
     plank.GetObject().SetName(engine::EnumName(spell.Id));
     plank.Init(spell, *_purchaseService, assetProvider);
+    plank.InitSpellCounter(spell.ElementsRecipe, assetProvider);
     plank.OnClickPlank.Add(this, &SpellUpgradeView::ClickPlank);
     plank.OnUpgradeSpell.Add(this, [this](SpellId id) { OnUpgradeSpell(id); });
     plank.OnSetFavoriteSpell.Add(this, [this](SpellId id) { OnSetFavoriteSpell(id); });

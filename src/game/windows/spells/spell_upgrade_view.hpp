@@ -35,6 +35,7 @@ public:
     engine::Event<SpellId> OnSetFavoriteSpell;
 
     void Init(const SpellDTO& spell, PurchaseService& purchaseService, const AssetProvider& assetProvider);
+    void InitSpellCounter(const std::vector<ElementType>& recipe, const AssetProvider& assetProvider);
     void UpdateBuyState(const SpellStatus& status);
     void UpdateNotification(bool isNew);
     void UpdateFavorite(bool isFavorite);

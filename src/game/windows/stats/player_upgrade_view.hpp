@@ -69,6 +69,19 @@ private:
                   _nameTxt, _currentValue, _additionalValue, _sprites, _availableSprite, _unavailableSprite);
 };
 
+// A card for the mage's picture, health and mana. It shows what its template holds.
+class PlayerInfoPlankView : public engine::Component {
+public:
+    void Init() {}
+
+private:
+    engine::Ref<engine::Image> _icon;
+    engine::Ref<engine::Text> _healthText;
+    engine::Ref<engine::Text> _manaText;
+
+    ENGINE_FIELDS(PlayerInfoPlankView, engine::Component, _icon, _healthText, _manaText);
+};
+
 // The list of the mage's upgradable stats.
 class PlayerUpgradeView : public engine::Component {
 public:
@@ -86,10 +99,12 @@ public:
 
 private:
     engine::Ref<engine::Object> _plankParent;
+    // Optional.
+    engine::Ref<PlayerInfoPlankView> _playerInfoPlank;
 
     Planks _playerUpgradePlanks;
 
-    ENGINE_FIELDS(PlayerUpgradeView, engine::Component, _plankParent);
+    ENGINE_FIELDS(PlayerUpgradeView, engine::Component, _plankParent, _playerInfoPlank);
 };
 
 }  // namespace game

@@ -66,6 +66,8 @@ class MenuTabsMediator : public Mediator {
 public:
     engine::Event<WindowType> OnClickShrinkButton;
 
+    // It takes no services.
+    void Construct() {}
     // As if that tab had been tapped. The bar must have it.
     void SelectTab(WindowType windowType) { Select(windowType, Tab(windowType)); }
     // Shows or hides a tab's badge. The bar must have that tab.
