@@ -54,6 +54,12 @@ void Bootstrap::Start() {
     Spawn(StartUp());
 }
 
+void Bootstrap::OnDestroy() {
+    // Start-up may not have come as far as these.
+    if (_serviceLocator.Has<SpellService>()) _serviceLocator.Get<SpellService>().Dispose();
+    if (_serviceLocator.Has<TutorialHub>()) _serviceLocator.Get<TutorialHub>().Dispose();
+}
+
 engine::Task<> Bootstrap::StartUp() {
     while (!Use<engine::Attribution>().IsInitialized()) co_await engine::NextFrame();
 
@@ -84,8 +90,9 @@ engine::Task<> Bootstrap::RegisterServices() {
     engine::Context& context = GetContext();
     ServiceLocator& services = _serviceLocator;
 
-    auto& staticData = services.Make<StaticData>();
-    staticData.Initialize(Use<engine::Resources>());
+    auto loaded = std::make_unique<StaticData>();
+    loaded->Initialize(Use<engine::Resources>());
+    auto& staticData = services.Reg(std::move(loaded));
     services.Reg(*_loadingCurtain);
     auto& messenger = services.Make<Messenger>();
     auto& save = services.Make<PersistentData>(Use<engine::Preferences>());
@@ -128,11 +135,10 @@ engine::Task<> Bootstrap::RegisterServices() {
 
 void Bootstrap::RegisterDeveloperTools() {
     ServiceLocator& services = _serviceLocator;
-    engine::Object& panels = *_developerPanels;
-    services.Reg(panels.GetComponent<SpellSimDebugService>()).Init(services.Get<SpellService>());
-    services.Reg(panels.GetComponent<SelectRhombusDebugService>());
-    panels.GetComponent<MageSimDebugService>().Init(services.Make<DebugAspect>());
-    panels.SetActive(!_doNotShowCheat);
+    services.Reg(*_spellSimDebugService).Init(services.Get<SpellService>());
+    services.Reg(*_selectRhombusDebugService);
+    _mageSimDebugService->Init(services.Make<DebugAspect>());
+    _mageSimDebugService->GetObject().SetActive(!_doNotShowCheat);
 }
 
 }  // namespace game

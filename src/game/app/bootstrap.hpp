@@ -9,11 +9,14 @@ namespace game {
 class AdaptiveScreenService;
 class Game;
 class LoadingCurtain;
+class MageSimDebugService;
 class MusicService;
 class PrefabHub;
+class SelectRhombusDebugService;
 class ShakeCameraService;
 class SoundService;
 class SoundsHub;
+class SpellSimDebugService;
 class SwipeInputService;
 class TouchInputService;
 
@@ -26,6 +29,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     engine::Task<> StartUp();
     void ApplyCommandLine();
     engine::Task<> RegisterServices();
@@ -41,7 +45,10 @@ private:
     engine::Ref<SwipeInputService> _swipeInputService;
     engine::Ref<ShakeCameraService> _shakeCameraService;
     engine::Ref<AdaptiveScreenService> _adaptiveScreenService;
-    engine::Ref<engine::Object> _developerPanels;
+    engine::Ref<SpellSimDebugService> _spellSimDebugService;
+    engine::Ref<SelectRhombusDebugService> _selectRhombusDebugService;
+    // Its object holds the other two panels as well.
+    engine::Ref<MageSimDebugService> _mageSimDebugService;
 
     bool _wildMagick = false;
     bool _autoAttack = false;
@@ -53,7 +60,8 @@ private:
 
     ENGINE_FIELDS(Bootstrap, engine::Component, _game, _prefabHub, _soundsHub, _soundService, _musicService,
                   _loadingCurtain, _touchInputService, _swipeInputService, _shakeCameraService, _adaptiveScreenService,
-                  _developerPanels, _wildMagick, _autoAttack, _doNotShowCheat, _doNotShowTutorial, _autoConstructSpell);
+                  _spellSimDebugService, _selectRhombusDebugService, _mageSimDebugService, _wildMagick, _autoAttack,
+                  _doNotShowCheat, _doNotShowTutorial, _autoConstructSpell);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/services/screen/shake_camera_service.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
+#include "game/windows/developer/sim_debug_services.hpp"
 
 namespace game {
 

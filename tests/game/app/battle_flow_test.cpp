@@ -12,6 +12,7 @@
 #include "game/toolkit/messenger.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/battle_game.hpp"
+#include "playtest/menu_steps.hpp"
 
 namespace game {
 namespace {
@@ -27,10 +28,6 @@ protected:
     bool IsOver() const { return Game.State<EndBattleState>() != nullptr; }
     int Coins() const { return Game.Service<CurrencyService>().GetResourceCount(CurrencyType::Soft); }
     int RoomsCleared() const { return Game.Battle()->LevelRoomsDatas.Get(Game.Battle()->RoomsEntity()).RoomIndex; }
-
-    void Leave() {
-        for (const char* control : {"OpenSettings", "Leave", "ConfirmLeave"}) Game.Click(control);
-    }
 
     // Presses End, and starts the game anew so that only what was saved is left.
     void EndAndRestart() {
@@ -119,7 +116,7 @@ TEST_F(BattleFlow, ADefeatKeepsTheCoinsAndTheProgress) {
 TEST_F(BattleFlow, LeavingCountsAsADefeat) {
     const int coins = Coins();
     ASSERT_TRUE(Player.PlayUntil([&] { return Game.Battle() && RoomsCleared() == 2; }));
-    Leave();
+    LeaveBattle(Game);
     EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
     ExpectOutcome(false, 2, coins);
 }
@@ -130,8 +127,7 @@ TEST_F(BattleFlow, BattlesFollowOneAnotherAndLeaveNothingBehind) {
         Game.StartFight();
         ASSERT_TRUE(Player.PlayUntil([&] { return RoomsCleared() == 1; }, 60));
         // In the middle of the walk to a boon room, with the pad locked.
-        Leave();
-        Game.RunTo<EndBattleState>();
+        LeaveBattle(Game);
         Game.Click("End");
         Game.RunTo<MenuState>();
         Game.Run(3);

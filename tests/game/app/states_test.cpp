@@ -4,11 +4,12 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/files.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/app/states/battle_states.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/toolkit/messenger.hpp"
-#include "playtest/test_game.hpp"
+#include "playtest/menu_steps.hpp"
 
 namespace game {
 namespace {
@@ -20,11 +21,6 @@ protected:
     void Play() {
         Game.Tap("Play");
         Game.RunTo<BattleState>();
-    }
-
-    void Leave() {
-        for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) Game.Click(control);
-        Game.RunTo<EndBattleState>();
     }
 
     void End() {
@@ -48,7 +44,7 @@ TEST_F(States, LeavingABattleAsksFirstAndCountsAsALoss) {
     Game.Click("Continue");
     EXPECT_TRUE(Game.State<BattleState>());
 
-    Leave();
+    LeaveBattle(Game);
     EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
     EXPECT_TRUE(Game.Shows("Defeat"));
     EXPECT_THAT(Analytics(), HasSubstr(R"("level_result":false)"));
@@ -86,7 +82,7 @@ TEST_F(States, AnArrowTappedWithPlayNeverChangesTheLocationUnderTheBattle) {
         Game.RunTo<BattleState>();
         Game.Run(0.5f);
         EXPECT_EQ(Levels.CurrentLocation(), LocationId::First);
-        Leave();
+        LeaveBattle(Game);
         End();
     }
 }
@@ -116,20 +112,32 @@ TEST_F(States, TheBookAndTheSettingsNeverOpenTogether) {
     }
 }
 
-TEST_F(States, ABattleThatEndsUnderTheBookLeavesNoPause) {
+TEST_F(States, ABattleThatEndsUnderTheSettingsClosesThem) {
     Play();
-    Game.Run(5);
-    Game.Click("OpenBook");
+    for (const char* control : {"OpenSettings", "InBattle/Leave"}) Game.Click(control);
     Game.Service<Messenger>().Pub(LooseGame{});
     Game.RunTo<EndBattleState>();
-    Game.Step(5);
+    Game.Run(0.5f);
     EXPECT_EQ(Game.Use<engine::Clock>().Scale(), 1);
+    EXPECT_TRUE(Game.FindControl("End"));
+    Game.Click("OpenSettings");
+    EXPECT_FALSE(Game.FindControl("Leave"));
+}
+
+TEST_F(States, ABattleThatCannotStartStaysBehindTheCurtain) {
+    Game.Use<engine::Resources>().Override("scenes/BattleScene", "{}");
+    Game.ExpectError("has no Level");
+    Game.Tap("Play");
+    Game.Run(3);
+    EXPECT_TRUE(Game.State<BattleState>());
+    EXPECT_FALSE(Game.Battle());
+    EXPECT_TRUE(Game.Shows("Runewalk"));
 }
 
 TEST_F(States, BattleAfterBattleLeavesNothingBehind) {
     const auto playRound = [&] {
         Play();
-        Leave();
+        LeaveBattle(Game);
         End();
         return std::pair(Game.Use<engine::Scenes>().ObjectCount(), Game.Service<Messenger>().CallbacksCount());
     };

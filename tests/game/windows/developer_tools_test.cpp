@@ -16,7 +16,7 @@
 #include "game/windows/developer/cheat_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "game/windows/developer/sim_debug_services.hpp"
-#include "playtest/test_game.hpp"
+#include "playtest/battle_game.hpp"
 
 namespace game {
 namespace {
@@ -30,21 +30,15 @@ game::Options WithCheats() {
     return options;
 }
 
-void StartBattle(test::MenuGame& game) {
-    game.Click("Play");
-    game.RunTo<BattleState>();
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Battle()->AliveEnemiesIt.IsEmpty(); }));
-}
-
 template <class T>
 T& Panel(test::MenuGame& game) {
     return *game.Use<engine::Scenes>().Root().FindInChildren<T>();
 }
 
 TEST(PlayersGameTest, HasNoDeveloperTools) {
-    test::MenuGame game;
+    test::BattleGame game;
     EXPECT_FALSE(game.FindControl("OpenCheats"));
-    StartBattle(game);
+    game.StartFight();
     for (const Key key : {Key::Space, Key::X, Key::U}) game.Press(key);
     game.Run(0.5f);
     EXPECT_FALSE(game.Battle()->AliveEnemiesIt.IsEmpty());
@@ -58,16 +52,16 @@ protected:
     GameAspect& Battle() { return *game.Battle(); }
     float MageHealth() { return Battle().Health.Get(Battle().PlayerEntity()).Value; }
 
-    test::MenuGame game{WithCheats()};
+    test::BattleGame game{WithCheats()};
 };
 
 TEST_F(DeveloperTest, ToolsCoverNoControlOfTheGame) {
     // The title bar of the pad's panel, which starts folded.
     const float top = game.Use<engine::Screen>().Size().y - 212;
     const engine::Rect title{{180, top - 100}, {800, top}};
-    test::MenuGame plain;
+    test::BattleGame plain;
     const auto compareAfter = [&](std::string_view click) {
-        for (test::MenuGame* each : {&game, &plain}) each->Click(click);
+        for (test::BattleGame* each : {&game, &plain}) each->Click(click);
         const engine::Rect wrench = game.FindControl("OpenCheats").value().Source->WorldRect();
         for (const engine::UiItem& control : plain.Controls()) {
             const engine::Rect rect = control.Source->WorldRect();
@@ -78,7 +72,7 @@ TEST_F(DeveloperTest, ToolsCoverNoControlOfTheGame) {
     for (const char* click : {"ShopTab", "StatsTab", "SpellsTab", "FireBall", "Page/Close", "BattleTab", "Play"}) {
         compareAfter(click);
     }
-    for (test::MenuGame* each : {&game, &plain}) each->RunTo<BattleState>();
+    for (test::BattleGame* each : {&game, &plain}) each->RunTo<BattleState>();
     compareAfter("Fire");
     compareAfter("OpenBook");
 
@@ -139,7 +133,7 @@ TEST_F(CheatPanelTest, UnlocksEveryLocationForGood) {
 }
 
 TEST_F(CheatPanelTest, HidesAndShowsTheInterfaceOfABattle) {
-    StartBattle(game);
+    game.StartFight();
     const size_t texts = game.Texts().size();
     engine::Object& enemy = Battle().ViewOf(Battle().AliveEnemiesIt.First()).Transform();
     const auto& healthBar = enemy.Find("Health")->GetComponent<engine::CanvasGroup>();
@@ -159,7 +153,7 @@ TEST_F(CheatPanelTest, HidesAndShowsTheInterfaceOfABattle) {
 TEST_F(CheatPanelTest, TheBattleAfterHidingInTheMenuHasItsScreen) {
     Cheat("HideInterface");
     EXPECT_FALSE(game.FindControl("OpenSettings"));
-    StartBattle(game);
+    game.StartFight();
     EXPECT_TRUE(game.FindControl("Fire"));
     EXPECT_FALSE(game.FindControl("Play"));
 }
@@ -185,7 +179,7 @@ protected:
             room = level.RoomsList.front();
             room.HealthMultiplier = 100;
         }
-        StartBattle(game);
+        game.StartFight();
         Mage().Find("Player Health").Set(50'000);
     }
 
@@ -310,7 +304,7 @@ TEST_F(PanelsTest, OutsideABattleTheyOnlyLog) {
     };
     tryAll();
 
-    StartBattle(game);
+    game.StartFight();
     Battle().NewEntityWith(Battle().Wins);
     game.RunTo<EndBattleState>();
     tryAll();

@@ -9,10 +9,11 @@
 #include "game/app/states/battle_states.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
+#include "game/services/levels/level_service.hpp"
 #include "game/windows/chest/loot_box_mediator.hpp"
 #include "game/windows/chest/loot_box_service.hpp"
 #include "game/windows/shop/shop_mediator.hpp"
-#include "playtest/test_game.hpp"
+#include "playtest/menu_steps.hpp"
 
 namespace game {
 namespace {
@@ -50,11 +51,7 @@ protected:
         const engine::Object& plank = *Shop().GetObject().Find(offer);
         Scroll().Reveal(plank);
         game.Step();
-        std::vector<std::string> texts;
-        for (const engine::UiItem& text : game.Texts()) {
-            if (text.Path.starts_with(plank.Path() + "/")) texts.push_back(text.Label);
-        }
-        return texts;
+        return TextsUnder(game, plank);
     }
     static std::string CoinText(int price) { return R"(<sprite="Coin", index=0> )" + std::to_string(price); }
 };
@@ -129,15 +126,6 @@ class ChestDrawTest : public ShopTest {
 protected:
     std::vector<RewardDTO> Draw(LootBoxType type) { return game.Service<LootBoxService>().AcquireLootBoxDrop(type); }
     int Compensation() { return game.Service<StaticData>().GameDTO().PlayerDto.NoRecipesInLootBoxCompensation; }
-
-    void RaiseToMaximum(const SpellDTO& spell) {
-        while (!Spells().SpellReachMaxLevel(spell.Id)) {
-            const SpellPrice price = Spells().GetSpellPrice(spell.Id);
-            Wallet().AddResource(Soft, price.Soft);
-            Wallet().AddResource(spell.PriceType, price.Recipes);
-            Spells().PurchaseSpell(spell.Id);
-        }
-    }
 };
 
 TEST_F(ChestDrawTest, DrawsChestSpellsAndOwnedOnesByWeightAndNoneTwice) {
@@ -163,7 +151,7 @@ TEST_F(ChestDrawTest, DrawsChestSpellsAndOwnedOnesByWeightAndNoneTwice) {
 
 TEST_F(ChestDrawTest, CoinsMakeUpForWhatIsAtItsMaximumAndAllIsSaved) {
     for (const auto& [id, spell] : Spells().AllPlayerSpellsMap()) {
-        if (spell->AvailableType == AvailableType::FromLootBox && id != SpellId::PoisonSpell) RaiseToMaximum(*spell);
+        if (spell->AvailableType == AvailableType::FromLootBox && id != SpellId::PoisonSpell) RaiseToMaximum(game, id);
     }
     const int coins = Coins();
     const int owed = (Chest(LootBoxType::EPIC).RewardsCount - 1) * Compensation();
@@ -299,9 +287,10 @@ TEST_F(ChestOpeningTest, AnOpeningThatWasHiddenDoesNotSpoilTheNext) {
 TEST_F(ChestOpeningTest, AnEmptyChestClosesTooAndEndsTheResultScreen) {
     game.Click("Play");
     game.RunTo<BattleState>();
-    for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) game.Click(control);
-    game.RunTo<EndBattleState>();
+    LeaveBattle(game);
 
+    int advances = 0;
+    game.Service<LevelService>().OnSelectNextLevel.Add(this, [&advances] { ++advances; });
     bool isComplete = false;
     Window().SetRewards({}, LootBoxType::RARE, [&isComplete] { isComplete = true; });
     Window().Show();
@@ -309,6 +298,7 @@ TEST_F(ChestOpeningTest, AnEmptyChestClosesTooAndEndsTheResultScreen) {
     game.Tap("Collect");
     game.RunTo<MenuState>();
     EXPECT_TRUE(isComplete);
+    EXPECT_EQ(advances, 0);
     EXPECT_TRUE(game.FindControl("Play"));
 }
 

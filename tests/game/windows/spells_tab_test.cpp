@@ -19,7 +19,7 @@
 #include "game/windows/spells/spell_upgrade_mediator.hpp"
 #include "game/windows/spells/spell_upgrade_view.hpp"
 #include "game/windows/tabs/menu_tabs_mediator.hpp"
-#include "playtest/test_game.hpp"
+#include "playtest/menu_steps.hpp"
 
 namespace game {
 namespace {
@@ -46,8 +46,6 @@ TEST(SpellFiguresTest, WordsWhatTheCastReported) {
     EXPECT_THAT(SpellFigures(spell, 2, {}), IsSupersetOf({"Effect : PeriodicDamage", "Element : Neutral"}));
     spell.Id = SpellId::StoneStun;
     EXPECT_THAT(SpellFigures(spell, 1, {}), Contains("Effect : Stun"));
-    spell.Id = SpellId::BombSpell;
-    EXPECT_THAT(SpellFigures(spell, 1, {}), Contains("Target : All"));
     spell.Id = SpellId::MassHealing;
     EXPECT_THAT(SpellFigures(spell, 1, {12.2f, 0}), Contains("Heal : 13"));
     spell.Id = SpellId::MirrorSpell;
@@ -66,19 +64,6 @@ protected:
         return *Tab().GetObject().FindInChildren<T>();
     }
 
-    // Gives the recipes, and maybe the coins, of the spell's next level. Recipes alone unlock a spell.
-    void GivePrice(SpellId id, bool withCoins = true) {
-        const SpellPrice price = Spells().GetSpellPrice(id);
-        if (withCoins) Wallet().AddResource(CurrencyType::Soft, price.Soft);
-        Wallet().AddResource(Spells().GetSpellDto(id).PriceType, price.Recipes);
-    }
-    void RaiseToMaximum(SpellId id) {
-        while (!Spells().SpellReachMaxLevel(id)) {
-            GivePrice(id);
-            Spells().PurchaseSpell(id);
-        }
-    }
-
     // Scrolls to the row and taps its picture.
     void TapRow(SpellId id) {
         Part<engine::ScrollView>().Reveal(Row(id));
@@ -86,21 +71,14 @@ protected:
         game.Tap(engine::Vec2(Row(id).Find("Picture")->Position()) + engine::Vec2(0, 60));
     }
 
-    std::vector<std::string> TextsUnder(const engine::Object& object) {
-        std::vector<std::string> texts;
-        for (const engine::UiItem& text : game.Texts()) {
-            if (text.Path.starts_with(object.Path() + "/")) texts.push_back(text.Label);
-        }
-        return texts;
-    }
     std::vector<std::string> RowTexts(SpellId id) {
         Part<engine::ScrollView>().Reveal(Row(id));
         game.Step();
-        return TextsUnder(Row(id));
+        return TextsUnder(game, Row(id));
     }
-    std::vector<std::string> PageTexts() { return TextsUnder(Part<SpellInfoView>().GetObject()); }
+    std::vector<std::string> PageTexts() { return TextsUnder(game, Part<SpellInfoView>().GetObject()); }
     int ShownValue() {
-        const std::string line = TextsUnder(*Tab().GetObject().Find("Page/Figures")).at(0);
+        const std::string line = TextsUnder(game, *Tab().GetObject().Find("Page/Figures")).at(0);
         return std::stoi(line.substr(line.find(':') + 1));
     }
 
@@ -122,10 +100,10 @@ protected:
 
 TEST_F(SpellsTabTest, RowsShowTheirStateAndStandInItsOrder) {
     using enum SpellId;
-    RaiseToMaximum(FireBall);
-    for (const SpellId owned : {PeriodicHealingSpell, WaterBubbles, DispelDebuff, BombSpell}) GivePrice(owned);
-    GivePrice(BombSpell, false);
-    GivePrice(DispelDebuff);
+    RaiseToMaximum(game, FireBall);
+    for (const SpellId owned : {PeriodicHealingSpell, WaterBubbles, DispelDebuff, BombSpell}) GivePrice(game, owned);
+    GivePrice(game, BombSpell, false);
+    GivePrice(game, DispelDebuff);
     Wallet().AddResource(CurrencyType::EarthQuakeRecipe, 1);
     game.Click("SpellsTab");
 
@@ -163,8 +141,8 @@ TEST_F(SpellsTabTest, RowsShowTheirStateAndStandInItsOrder) {
 }
 
 TEST_F(SpellsTabTest, ADragFromAButtonScrollsAndBuysNothingUnlessTheListIsLocked) {
-    GivePrice(SpellId::FireBall);
-    GivePrice(SpellId::FireBall);
+    GivePrice(game, SpellId::FireBall);
+    GivePrice(game, SpellId::FireBall);
     game.Click("SpellsTab");
     const engine::Vec2 buy = game.FindControl("FireBall/Buy").value().Position;
 
@@ -199,7 +177,7 @@ TEST_F(SpellsTabTest, TheStarShowsAFavouriteAtOnceAndAfterARestart) {
 
 TEST_F(SpellsTabTest, ANewSpellIsBadgedUntilItsPageIsOpened) {
     EXPECT_FALSE(IsTabBadged());
-    GivePrice(SpellId::MirrorSpell);
+    GivePrice(game, SpellId::MirrorSpell);
     EXPECT_TRUE(IsTabBadged());
 
     Restart();
@@ -275,7 +253,7 @@ TEST_F(SpellsTabTest, EverySpellKeepsCastingAtItsMaximumLevelAndLooksNoWeaker) {
         const int firstValue = ShownValue();
         game.Click("Page/Close");
 
-        RaiseToMaximum(id);
+        RaiseToMaximum(game, id);
         TapRow(id);
         game.Run(6);
         EXPECT_GE(ShownValue(), firstValue);
@@ -290,9 +268,8 @@ TEST_F(SpellsTabTest, EverySpellKeepsCastingAtItsMaximumLevelAndLooksNoWeaker) {
 TEST_F(SpellsTabTest, ASpellWonInBattleIsBadgedAndPreviewedAfterIt) {
     game.Tap("Play");
     game.RunTo<BattleState>();
-    GivePrice(SpellId::FireBall);
-    for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) game.Click(control);
-    ASSERT_TRUE(game.RunUntil([this] { return game.FindControl("End").has_value(); }));
+    GivePrice(game, SpellId::FireBall);
+    LeaveBattle(game);
     game.Tap("End");
     game.RunTo<MenuState>();
     EXPECT_TRUE(IsTabBadged());

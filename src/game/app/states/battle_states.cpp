@@ -80,7 +80,7 @@ Task<> EndBattleState::Enter() {
     _lootBoxMediator = co_await _mediatorFactory.Get<LootBoxMediator>(DoOnGet::Hide);
     _lootBoxMediator->OnCloseLootBox.Add(this, &EndBattleState::CheckNextLootBox);
 
-    // There is no battle left to leave, or to pause: one may end just as the panel or the book opens.
+    // There is no battle left to leave, or to pause: one may end just as the panel opens.
     const auto settings = co_await _mediatorFactory.Get<SettingMediator>(DoOnGet::Hide);
     settings->SetInMenu();
     settings->Hide();

@@ -96,7 +96,7 @@ Routine LootBoxMediator::ShowRewards() {
     auto& tweens = Use<Tweens>();
     for (size_t i = 0; i < _lootViews.size(); ++i) {
         engine::Object& icon = _lootViews[i]->RectTransform();
-        tweens.Scale(icon, 1, _durationScaleImage).SetEase(engine::Ease::OutBack).Unscaled();
+        tweens.Scale(icon, 1, _durationScaleImage).Unscaled();
         tweens.Move(icon, _targetRewardsParents[i]->Position(), _durationScaleImage).Unscaled();
         co_await UnscaledDelay(IconInterval);
     }

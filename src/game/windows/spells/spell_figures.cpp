@@ -24,11 +24,6 @@ bool Heals(const SpellDTO& spell, float value) {
     }
 }
 
-std::string TargetCount(const SpellDTO& spell) {
-    // A bomb is thrown at one enemy, and blasts them all.
-    return spell.Id == SpellId::BombSpell ? "All" : std::to_string(spell.TargetsNumber);
-}
-
 // What the spell does beyond its first level.
 std::string EffectName(const SpellDTO& spell, int level) {
     if (spell.Id == SpellId::PoisonSpell) return "PeriodicDamage";
@@ -51,7 +46,7 @@ std::vector<std::string> SpellFigures(const SpellDTO& spell, int level, const Sp
     return {
         fmt::format("{} : {}", Heals(spell, cast.Value) ? "Heal" : "Damage", engine::ToInt(std::ceil(cast.Value))),
         "Duration : " + (seconds > 0 ? std::to_string(seconds) : "Instant"),
-        "Target : " + TargetCount(spell),
+        fmt::format("Target : {}", spell.TargetsNumber),
         "Effect : " + EffectName(spell, level),
         "Element : " + ElementName(spell.Recipe()),
     };
