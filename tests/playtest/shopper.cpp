@@ -20,9 +20,9 @@ using engine::EnumName;
 
 constexpr float SpellLevelAppeal = 2;
 constexpr float NewSpellAppeal = 1.5f;
-// That of the first chest. Each recipe gathered since makes the next one a little less welcome.
-constexpr float ChestAppeal = 1.5f;
-constexpr float RecipesToHalveChestAppeal = 12;
+// That of each recipe in the first chest. Each one gathered since makes the next a little less welcome.
+constexpr float RecipeAppeal = 0.75f;
+constexpr float RecipesToHalveAppeal = 40;
 
 void AddStats(const Playtest& game, std::vector<Purchase>& offers) {
     const auto& stats = game.Service<PlayerUpgradeService>();
@@ -38,25 +38,30 @@ void AddSpells(const Playtest& game, std::vector<Purchase>& offers) {
     engine::Object& shopPage = game.Window<ShopMediator>().GetObject();
 
     float gathered = 0;
-    bool needsRecipes = false;
+    int unfinished = 0;
     for (const auto& [spell, level] : shop.GetAvailableSpells()) {
         gathered += float(level * level) + shop.GetResourceCount(spell->PriceType);
         if (shop.SpellReachMaxLevel(spell->Id)) continue;
-        if (shop.NeedMoreRecipesForSpell(spell->Id)) {
-            needsRecipes = true;
+        const SpellPrice price = shop.GetSpellPrice(spell->Id);
+        if (shop.GetResourceCount(spell->PriceType) < float(price.Recipes)) {
+            ++unfinished;
         } else {
             offers.push_back({"SpellsTab", game.Window<SpellUpgradeMediator>().GetObject(), EnumName(spell->Id),
-                              float(shop.GetSpellPrice(spell->Id).Soft), SpellLevelAppeal});
+                              float(price.Soft), SpellLevelAppeal});
         }
     }
     for (const CurrencyShopDTO& recipe : shop.ShopCurrencyElementsList()) {
         if (recipe.AvailableType == AvailableType::Fake || shop.CheckFromPurchasedSpell(recipe.CurrencyType)) continue;
         offers.push_back({"ShopTab", shopPage, EnumName(recipe.CurrencyType), recipe.Price, NewSpellAppeal});
     }
-    if (!needsRecipes) return;
-    const LootBoxDTO& chest = shop.ShopLootBoxList().front();
-    offers.push_back({"ShopTab", shopPage, EnumName(chest.LootBoxType), float(chest.PriceValue),
-                      ChestAppeal / (1 + gathered / RecipesToHalveChestAppeal)});
+    if (unfinished == 0) return;
+    const float appeal = RecipeAppeal / (1 + gathered / RecipesToHalveAppeal);
+    for (const LootBoxDTO& chest : shop.ShopLootBoxList()) {
+        // A chest holds no recipe twice.
+        const int recipes = std::min(chest.RewardsCount, unfinished);
+        offers.push_back(
+            {"ShopTab", shopPage, EnumName(chest.LootBoxType), float(chest.PriceValue), appeal * float(recipes)});
+    }
 }
 
 }  // namespace

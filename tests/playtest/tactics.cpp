@@ -24,6 +24,8 @@ constexpr float TypicalMultiplier = 2.25f;
 constexpr float RunesPerTap = 0.7f;
 // A blow that kills is worth this many seconds of its victim's attacks on top.
 constexpr float KillSeconds = 1;
+// A storm strikes five times a second, and each enemy is within its reach for about two thirds of the time.
+constexpr float StormHitsPerSecond = 3.4f;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ struct Tactics::Cast {
     // The damage of all of its runes, with the mage's bonuses.
     float Power = 0;
 
+    bool IsStorm() const { return Spell.Id == SpellId::ChannelFireStorm; }
     float Stat(ActionType action, StatType stat) const {
         const auto found = Spell.Stats.find(CombineEnums(action, stat));
         return found == Spell.Stats.end() ? 0 : found->second;
@@ -99,7 +102,8 @@ float Tactics::WorthPerMana(const Runes& runes) const {
     const Cast cast = CastOf(runes);
     float worth = 0;
     if (cast.Spell.TargetType == TargetType::Enemy) {
-        const size_t targets = std::min<size_t>(std::max(cast.Spell.TargetsNumber, 1), _enemies.size());
+        const size_t reach = cast.IsStorm() ? _enemies.size() : std::max(cast.Spell.TargetsNumber, 1);
+        const size_t targets = std::min(reach, _enemies.size());
         for (size_t i = 0; i < targets; ++i) worth += WorthAgainst(_enemies[i], cast);
     } else {
         worth = WorthToMage(cast);
@@ -116,11 +120,7 @@ float Tactics::WorthAgainst(Entity enemy, const Cast& cast) const {
         const float damage = cast.Power * cast.Stat(action, StatType::DamageMultiplier);
         const float duration = cast.Stat(action, StatType::Duration);
         switch (action) {
-            case ActionType::MakeDamage: {
-                const float tick = cast.Stat(action, StatType::TickTime);
-                hit += tick > 0 ? damage * duration / tick : damage;
-                break;
-            }
+            case ActionType::MakeDamage: hit += cast.IsStorm() ? damage * duration * StormHitsPerSecond : damage; break;
             case ActionType::Bomb:
                 hit += damage;
                 splash = damage * float(_enemies.size() - 1);
