@@ -345,6 +345,14 @@ TEST_F(BattleScreen, TheStripSlidesAlongToTheBoss) {
     EXPECT_EQ(Part("Track").GetComponent<engine::Image>().FillAmount(), 0) << "it leads nowhere";
 }
 
+TEST_F(BattleScreen, TheStripKeepsTogetherWhenTheWindowIsResizedAsItSlides) {
+    using enum RoomProgressType;
+    Publish(NextRoomMessage{1, {Current, Battle, Boon}, 5});
+    Game.Resize({1080, 2400});
+    Game.Run(1);
+    EXPECT_LT(glm::distance(Part("Room2").Position(), Part("Rooms/Current").Position()), 0.01f);
+}
+
 TEST_F(BattleScreen, CardsWordTheirOffers) {
     const RunesToChange runes{.BlockRune = Fire, .IncreaseCost = Air, .AddDamageBonus = Earth};
     const std::pair<std::vector<BoonValue>, std::string> cases[] = {
@@ -424,6 +432,20 @@ TEST_F(BattleScreen, TheBookPausesTheGameAndListsWhatIsOwned) {
     Game.Click("CloseBook");
     EXPECT_EQ(clock.Scale(), 1);
     EXPECT_EQ(Slots(), "---");
+}
+
+TEST_F(BattleScreen, AMageWhoCastsUntilHeHasFadedAwayLosesWithoutAnError) {
+    Game.SetFrameRate(10);
+    GameAspect& battle = *Game.Battle();
+    battle.RequestState(battle.PlayerEntity(), StateType::Dead);
+    // One cast before every frame, the battle's very last included.
+    for (engine::FingerId finger = 0; Game.Battle() && finger < 100; ++finger) {
+        Screen().ActivateSpellButton().OnClick();
+        Game.Service<Messenger>().Pub(Mana{25, 25, 0});
+        Game.TouchDown(Screen().FireRune().GetObject().Position(), finger);
+    }
+    EXPECT_FALSE(Game.Battle());
+    EXPECT_GT(Casts.size(), 20u);
 }
 
 TEST_F(BattleScreen, ABattleThatEndsUnderTheOpenBookLeavesNoPause) {

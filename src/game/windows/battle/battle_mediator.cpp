@@ -15,13 +15,14 @@ namespace game {
 
 void BattleMediator::Construct(TouchInputService& touchService, SpellService& spellService, Messenger& messenger,
                                const PlayerUpgradeService& playerUpgradeService, AssetProvider& assetProvider,
-                               AdaptiveScreenService& adaptiveScreenService, SelectRhombusDebugService& rhombusSelector,
-                               const StaticData& staticData, SettingService& settingService, bool autoConstructSpell) {
+                               AdaptiveScreenService& adaptiveScreenService,
+                               SelectRhombusDebugService& mageSimDebugService, const StaticData& staticData,
+                               SettingService& settingService, bool autoConstructSpell) {
     _touchService = touchService;
     _spellService = spellService;
     _messenger = messenger;
     _assetProvider = assetProvider;
-    _rhombusSelector = rhombusSelector;
+    _mageSimDebugService = mageSimDebugService;
     _settingService = &settingService;
     _autoConstructSpell = autoConstructSpell;
 
@@ -86,7 +87,7 @@ void BattleMediator::Hide() {
 }
 
 void BattleMediator::BuildPadAndBook() {
-    const bool isSquare = _rhombusSelector->RhombusType == RhombusType::MiddleButton2;
+    const bool isSquare = _mageSimDebugService->RhombusType == RhombusType::MiddleButton2;
     _magicRhombusHandler = isSquare ? _magicRhombusHandler_3 : _magicRhombusHandler_2;
     // The circle has no place for a button that is switched off.
     _magicRhombusHandler->GetObject().SetActive(true);

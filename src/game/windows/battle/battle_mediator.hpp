@@ -19,11 +19,11 @@ class StaticData;
 
 // The battle screen; each battle has its own. It holds no rules: it passes the battle's messages on to
 // the displays, and the player's choices back to the battle.
-class BattleMediator : public Mediator, public IBattleScreen {
+class BattleMediator : public Mediator, public IBattleScreen, public IRuneButtons {
 public:
     void Construct(TouchInputService& touchService, SpellService& spellService, Messenger& messenger,
                    const PlayerUpgradeService& playerUpgradeService, AssetProvider& assetProvider,
-                   AdaptiveScreenService& adaptiveScreenService, SelectRhombusDebugService& rhombusSelector,
+                   AdaptiveScreenService& adaptiveScreenService, SelectRhombusDebugService& mageSimDebugService,
                    const StaticData& staticData, SettingService& settingService, bool autoConstructSpell);
     // Destroys the window now.
     void Dispose();
@@ -37,11 +37,7 @@ public:
     std::vector<engine::Ref<IDisplay>> GetDisplays() const;
 
     // What lessons point at. They exist once the window has been shown.
-    MagicElementView& Rune(ElementType rune) const { return _magicRhombusHandler->Rune(rune); }
-    MagicElementView& FireRune() const { return Rune(ElementType::Fire); }
-    MagicElementView& WaterRune() const { return Rune(ElementType::Water); }
-    MagicElementView& AirRune() const { return Rune(ElementType::Air); }
-    MagicElementView& EarthRune() const { return Rune(ElementType::Earth); }
+    MagicElementView& Rune(ElementType rune) const override { return _magicRhombusHandler->Rune(rune); }
     SimpleButton& ActivateSpellButton() const { return _magicRhombusHandler->ActivateSpellButton(); }
     SimpleButton& SpellBookButton() const { return *_showBookButton; }
     const std::vector<ElementType>& EnteredRunes() const {
@@ -87,7 +83,7 @@ private:
     engine::Ref<SpellService> _spellService;
     engine::Ref<AssetProvider> _assetProvider;
     engine::Ref<TouchInputService> _touchService;
-    engine::Ref<SelectRhombusDebugService> _rhombusSelector;
+    engine::Ref<SelectRhombusDebugService> _mageSimDebugService;
     SettingService* _settingService = nullptr;
     bool _autoConstructSpell = false;
 

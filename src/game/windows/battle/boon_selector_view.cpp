@@ -90,17 +90,22 @@ void BoonPlankView::SetBoon(const BoonWithPayload& offer, const AssetProvider& a
     _boonDescription->SetText(Describe(offer, boonMap));
 
     const bool isNewSpell = offer.Spell && std::ranges::count(_choice.Boons, BoonType::NewRecipe, &BoonValue::Type) > 0;
-    CanvasGroupExtension::Show(isNewSpell ? *_spellCanvas : *_powerCanvas);
-    CanvasGroupExtension::Hide(isNewSpell ? *_powerCanvas : *_spellCanvas);
-    if (offer.Spell) SetSpell(*offer.Spell, isNewSpell, assetProvider);
+    SetSpellName(offer.Spell, assetProvider, isNewSpell);
+    SetSpellReceipt(offer.Spell, assetProvider);
     SetIcons(offer.Boon.Name);
 }
 
-void BoonPlankView::SetSpell(const SpellDTO& spell, bool isNew, const AssetProvider& assetProvider) {
-    _boonName->SetText(spell.Name);
-    (isNew ? _spellIcon : _boonIcon)->SetSprite(assetProvider.GetSpellSprite(spell.PriceType));
-    if (!isNew) _boonDescription->SetText(spell.Descriptions.at(spell.Descriptions.size() - 1).ShortDescription);
-    _spellCounter->ShowRecipe(assetProvider, spell.ElementsRecipe);
+void BoonPlankView::SetSpellName(const SpellDTO* spell, const AssetProvider& assetProvider, bool isNew) {
+    CanvasGroupExtension::Show(isNew ? *_spellCanvas : *_powerCanvas);
+    CanvasGroupExtension::Hide(isNew ? *_powerCanvas : *_spellCanvas);
+    if (!spell) return;
+    _boonName->SetText(spell->Name);
+    (isNew ? _spellIcon : _boonIcon)->SetSprite(assetProvider.GetSpellSprite(spell->PriceType));
+    if (!isNew) _boonDescription->SetText(spell->Descriptions.at(spell->Descriptions.size() - 1).ShortDescription);
+}
+
+void BoonPlankView::SetSpellReceipt(const SpellDTO* spell, const AssetProvider& assetProvider) {
+    if (spell) _spellCounter->ShowRecipe(assetProvider, spell->ElementsRecipe);
 }
 
 void BoonPlankView::SetIcons(std::string_view offerName) {

@@ -37,7 +37,8 @@ public:
 
 private:
     void OnCreate() override;
-    void SetSpell(const SpellDTO& spell, bool isNew, const AssetProvider& assetProvider);
+    void SetSpellName(const SpellDTO* spell, const AssetProvider& assetProvider, bool isNew);
+    void SetSpellReceipt(const SpellDTO* spell, const AssetProvider& assetProvider);
     void SetIcons(std::string_view offerName);
 
     engine::Ref<engine::Text> _boonName;

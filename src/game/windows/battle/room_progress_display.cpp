@@ -44,7 +44,12 @@ void RoomIcon::SetToPosition(Vec3 position) {
 void RoomIcon::MoveToPosition(Vec3 position) {
     _move.Kill();
     if (_isDisabled) return;
-    _move = Use<engine::Tweens>().Move(GetObject(), position, _moveDuration).SetEase(Ease::Linear);
+    // Within the strip, which itself moves when the window is resized.
+    engine::Object& icon = GetObject();
+    const auto get = [&icon] { return icon.LocalPosition(); };
+    const auto set = [&icon](Vec3 place) { icon.SetLocalPosition(place); };
+    const Vec3 end = icon.Parent()->ToLocal(position);
+    _move = Use<engine::Tweens>().To(icon, get, set, end, _moveDuration).SetEase(Ease::Linear);
 }
 
 void RoomIcon::MoveToPositionAndShrink(Vec3 position) {

@@ -72,11 +72,7 @@ CreateMagicSpellBehavior::CreateMagicSpellBehavior(const AssetProvider& assetPro
       _spellCounter(spellCounter),
       _spellService(spellService),
       _magicElementSO(assetProvider.GetMagicElementSO()) {
-    spellService.OnUpdateLockElement.Add(this, [this](ElementType rune, bool locked) {
-        for (const auto& view : _magicElementViewList) {
-            if (view->MagicElementType() == rune) view->LockedElement(locked);
-        }
-    });
+    spellService.OnUpdateLockElement.Add(this, &CreateMagicSpellBehavior::UpdateLockElement);
     messenger.Sub<CloseBoonWindow>(this, [this](CloseBoonWindow) { UpdateRunes(); });
     spellCounter.InitSpellCounter(assetProvider.GetMagicSpellCounterView(), spellService.SpellLength());
 
@@ -150,6 +146,10 @@ void CreateMagicSpellBehavior::SetLockedRune(bool locked) {
 
 void CreateMagicSpellBehavior::SetLockedActivateSpellButton(SimpleButton& activateSpellButton, bool locked) {
     activateSpellButton.Button().TargetImage().SetAlpha(AlphaFor(locked));
+}
+
+void CreateMagicSpellBehavior::UpdateLockElement(ElementType rune, bool locked) {
+    if (rune != ElementType::None) Rune(rune).LockedElement(locked);
 }
 
 void CreateMagicSpellBehavior::UpdateRunes() {

@@ -62,8 +62,22 @@ private:
                   _runeDamageText, _simpleButton, _magicElementShadowIcon, _figures);
 };
 
+// Whatever can hand out the four buttons of a rune pad.
+class IRuneButtons {
+public:
+    virtual MagicElementView& Rune(ElementType rune) const = 0;
+
+    MagicElementView& FireRune() const { return Rune(ElementType::Fire); }
+    MagicElementView& WaterRune() const { return Rune(ElementType::Water); }
+    MagicElementView& AirRune() const { return Rune(ElementType::Air); }
+    MagicElementView& EarthRune() const { return Rune(ElementType::Earth); }
+
+protected:
+    ~IRuneButtons() = default;
+};
+
 // Makes the four rune buttons, and keeps the runes entered so far and the slots that show them.
-class CreateMagicSpellBehavior : public engine::Tracked {
+class CreateMagicSpellBehavior final : public engine::Tracked, public IRuneButtons {
 public:
     engine::Event<ElementType> OnClickMagicElement;
     engine::Event<ElementType> OnAddElement;
@@ -73,7 +87,7 @@ public:
                              CircularLayout& circularLayout, SpellCounter& spellCounter, SpellService& spellService,
                              Messenger& messenger, bool changeRot);
 
-    MagicElementView& Rune(ElementType rune) const;
+    MagicElementView& Rune(ElementType rune) const override;
     const std::vector<ElementType>& CurrentSpellElementList() const { return _currentSpellElementList; }
 
     // Enters the rune under the pointer, if the mage can pay for it. False only when the sequence is full.
@@ -89,6 +103,7 @@ public:
 private:
     void Append(ElementType rune);
     engine::Task<> ClearSlots();
+    void UpdateLockElement(ElementType rune, bool locked);
     void UpdateRunes();
 
     engine::Context& _context;
@@ -100,14 +115,14 @@ private:
 };
 
 // One layout of the rune pad: four runes in a circle, and the cast button.
-class MagicRhombusHandler : public engine::Component {
+class MagicRhombusHandler : public engine::Component, public IRuneButtons {
 public:
     // With `autoConstructSpell`, a rune pressed when the sequence is full casts it.
     void Construct(TouchInputService& touchInputService, SpellService& spellService, const AssetProvider& assetProvider,
                    SpellCounter& spellCounter, Messenger& messenger, bool autoConstructSpell, bool changeRot);
 
     CreateMagicSpellBehavior& MagicSpellBehavior() const;
-    MagicElementView& Rune(ElementType rune) const { return MagicSpellBehavior().Rune(rune); }
+    MagicElementView& Rune(ElementType rune) const override { return MagicSpellBehavior().Rune(rune); }
     SimpleButton& ActivateSpellButton() const { return *_activateSpellButton; }
 
     // A rune was pressed.
