@@ -154,7 +154,7 @@ std::string Lesson(const Tour& tour) {
         if (text.Path.find("TutorialMediator") != std::string::npos) lesson += text.Label;
     }
     const auto hand = HandUI::Instance(tour);
-    return hand && hand->Followed() ? lesson + hand->Followed()->Name() : lesson;
+    return hand && hand->Followed() ? lesson + hand->Followed()->Path() : lesson;
 }
 
 void TourTutorial(Tour& tour) {
@@ -166,7 +166,9 @@ void TourTutorial(Tour& tour) {
         }
         return StepsDone(tour).size() == TutorialSteps.size();
     };
-    if (!CampaignPlayer(tour, {}).PlayUntil(lookAround, 3600)) throw std::runtime_error("The tutorial did not end");
+    if (CampaignPlayer(tour, PlayerHabits{}).PlayUntil(lookAround, 3600)) return;
+    tour.Shoot("stuck");
+    throw std::runtime_error("The tutorial did not end");
 }
 
 }  // namespace
