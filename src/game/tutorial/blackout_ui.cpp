@@ -17,8 +17,9 @@ constexpr float FaintestAlpha = 0.01f;
 
 }  // namespace
 
-void BlackoutUi::Show(engine::Image& targetImage, float scale, float showTime) {
+void BlackoutUi::Show(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime) {
     _target = targetImage;
+    _offset = position - targetImage.GetObject().Position();
     _scale = scale;
     GetObject().SetActive(true);
     FitHole();
@@ -61,7 +62,7 @@ void BlackoutUi::FitHole() {
 
     _mask->SetSprite(sprite);
     _mask->SetBorderScale(_target->BorderScale() * _scale);
-    _mask->GetObject().SetPosition({drawn.Center(), 0});
+    _mask->GetObject().SetPosition({drawn.Center() + _offset, 0});
     _mask->GetObject().SetSize(drawn.Size() + enlarged * (_scale - 1));
 }
 

@@ -13,9 +13,9 @@ namespace game {
 // The hole stays on its control when that moves or the window is resized.
 class BlackoutUi : public Singleton<BlackoutUi> {
 public:
-    // The hole is the image as it is drawn, enlarged by `scale`. Of a nine-slice only the borders are
-    // enlarged, so that a long control gets an even margin.
-    void Show(engine::Image& targetImage, float scale, float showTime);
+    // The hole is the image as it is drawn, put at `position` and enlarged by `scale`. Of a nine-slice only the
+    // borders are enlarged, so that a long control gets an even margin.
+    void Show(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime);
     void Hide(float hideTime);
 
     // Whether the dark part takes touches.
@@ -32,6 +32,8 @@ private:
     engine::Ref<engine::Image> _blackout;
 
     engine::Ref<engine::Image> _target;
+    // From the target to the hole.
+    engine::Vec2 _offset{0};
     float _scale = 1;
 
     ENGINE_FIELDS(BlackoutUi, engine::Component, _canvasGroup, _mask, _blackout);

@@ -3,6 +3,7 @@
 #include "engine/platform/input.hpp"
 #include "game/services/economy/currency_service.hpp"
 #include "game/services/levels/level_service.hpp"
+#include "game/toolkit/helper.hpp"
 
 namespace game {
 
@@ -20,6 +21,8 @@ TutorialHub::TutorialHub(PersistentData& persistentData, const StepServices& ser
       _persistentData(persistentData),
       _currencyService(services.Currency),
       _input(input) {
+    ConstructTutorialSteps();
+    ConstructTutorialHelperSteps();
     for (ITutorialStep* step : AllSteps()) step->OnComplete.Add(this, &TutorialHub::SaveStateCompletion);
     _coreStep_3.OnSetSelectedBoons.Add(this, &TutorialHub::SetSelectedBoons);
     _persistentData.LoadToObject(*this);
@@ -33,6 +36,7 @@ void TutorialHub::Dispose() {
 
 void TutorialHub::TryStartCoreSteps(GameAspect& gameAspect, Level& level) {
     StopTutorial();
+    StartTutorialSteps(TutorialState::HelperTutorial, GameState::Core);
     const auto start = [&](BattleStep& step) {
         step.Init(gameAspect, level);
         step.Start();
@@ -50,7 +54,7 @@ void TutorialHub::TryStartCoreSteps(GameAspect& gameAspect, Level& level) {
 
 void TutorialHub::TryStartMetaSteps() {
     StopTutorial();
-    if (!CheckTutorialComplete(_helperStepHelpCompleteFirstTutorial)) _helperStepHelpCompleteFirstTutorial.Start();
+    StartTutorialSteps(TutorialState::HelperTutorial, GameState::Meta);
     if (IsNext(_metaStep_2, _coreStep_1)) {
         _metaStep_2.Start();
     } else if (IsNext(_metaStep_4, _coreStep_3)) {
@@ -59,7 +63,7 @@ void TutorialHub::TryStartMetaSteps() {
 }
 
 void TutorialHub::StopTutorial() {
-    for (ITutorialStep* step : AllSteps()) step->Stop();
+    StopHelpers();
     // Meant for a battle that is over, they would turn up in the first boon room of the next.
     _boons.reset();
 }
@@ -74,14 +78,34 @@ void TutorialHub::Save(GameSave& save) {
     save.TutorialStepsComplete = *_stepsComplete;
 }
 
-std::array<ITutorialStep*, 7> TutorialHub::AllSteps() {
-    return {&_coreStep_1,
-            &_metaStep_2,
-            &_coreStep_3,
-            &_metaStep_4,
-            &_coreStep_5,
-            &_coreStep_6,
-            &_helperStepHelpCompleteFirstTutorial};
+void TutorialHub::ConstructTutorialSteps() {
+    const std::initializer_list<ITutorialStep*> steps{&_coreStep_1, &_metaStep_2, &_coreStep_3,
+                                                      &_metaStep_4, &_coreStep_5, &_coreStep_6};
+    for (ITutorialStep* step : steps) AddTutorialSteps(TutorialState::MainTutorial, GameState::Core, *step);
+}
+
+void TutorialHub::ConstructTutorialHelperSteps() {
+    AddTutorialSteps(TutorialState::HelperTutorial, GameState::Meta, _helperStepHelpCompleteFirstTutorial);
+}
+
+void TutorialHub::AddTutorialSteps(TutorialState tutorialState, GameState gameState, ITutorialStep& step) {
+    Helper::TryAdd(_currentSteps[{tutorialState, gameState}], &step);
+}
+
+void TutorialHub::StartTutorialSteps(TutorialState tutorialState, GameState gameState) {
+    for (ITutorialStep* step : _currentSteps[{tutorialState, gameState}]) {
+        if (!CheckTutorialComplete(*step)) step->Start();
+    }
+}
+
+void TutorialHub::StopHelpers() {
+    for (ITutorialStep* step : AllSteps()) step->Stop();
+}
+
+std::vector<ITutorialStep*> TutorialHub::AllSteps() const {
+    std::vector<ITutorialStep*> all;
+    for (const auto& [key, steps] : _currentSteps) all.insert(all.end(), steps.begin(), steps.end());
+    return all;
 }
 
 bool TutorialHub::CheckTutorialComplete(const ITutorialStep& step) const {
@@ -102,7 +126,7 @@ void TutorialHub::SetSelectedBoons(const std::string& name1, const std::string& 
 }
 
 void TutorialHub::SkipTutorial() {
-    for (const ITutorialStep* step : AllSteps()) (*_stepsComplete)[step->StepKeyName()] = true;
+    for (const auto& [key, isDone] : *_stepsComplete) (*_stepsComplete)[key] = true;
 
     using enum CurrencyType;
     _currencyService.AddResource(Soft, 1, /*autoSave=*/true, {}, /*fly=*/true);

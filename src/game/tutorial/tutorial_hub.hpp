@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <map>
+#include <vector>
 
 #include "game/battle/boon_tutorial.hpp"
 #include "game/data/persistent_data.hpp"
@@ -27,6 +28,7 @@ public:
     // Stops the steps, and stops following them.
     void Dispose();
 
+    bool IsInitialize() const { return _stepsComplete != nullptr; }
     bool IsTutorialStepOneComplete() const { return CheckTutorialComplete(_coreStep_1); }
 
     // Once the battle's world and screen exist.
@@ -43,7 +45,19 @@ public:
     void Save(GameSave& save) override;
 
 private:
-    std::array<ITutorialStep*, 7> AllSteps();
+    // The main steps run one at a time; the helpers run beside them.
+    enum class TutorialState { Nothing, MainTutorial, HelperTutorial };
+    // A battle, or the menu.
+    enum class GameState { Nothing, Core, Meta };
+
+    void ConstructTutorialSteps();
+    void ConstructTutorialHelperSteps();
+    void AddTutorialSteps(TutorialState tutorialState, GameState gameState, ITutorialStep& step);
+    // Starts those filed there that are not done.
+    void StartTutorialSteps(TutorialState tutorialState, GameState gameState);
+    // Stops the main steps as well.
+    void StopHelpers();
+    std::vector<ITutorialStep*> AllSteps() const;
     bool CheckTutorialComplete(const ITutorialStep& step) const;
     // Whether the step is not done and the one before it is.
     bool IsNext(const ITutorialStep& step, const ITutorialStep& previous) const;
@@ -59,6 +73,7 @@ private:
     TutorialCoreStep_6 _coreStep_6;
     TutorialHelperHelpCompleteFirstTutorial _helperStepHelpCompleteFirstTutorial;
 
+    std::map<std::pair<TutorialState, GameState>, std::vector<ITutorialStep*>> _currentSteps;
     bool _doNotShowTutorial;
     LevelService& _levelService;
     PersistentData& _persistentData;

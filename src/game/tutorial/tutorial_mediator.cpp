@@ -52,14 +52,18 @@ void TutorialMediator::KeepClearOfCurrencyBar() {
     _upperText->GetObject().SetParent(*_besideCoinsPlace);
 }
 
-void TutorialMediator::ShowBlackout(engine::Image& targetImage, float scale, float showTime) {
+void TutorialMediator::ShowBlackout(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime) {
     _blackout->SetActive(true);
-    BlackoutUi::Instance(GetContext())->Show(targetImage, scale, showTime);
+    BlackoutUi::Instance(GetContext())->Show(targetImage, position, scale, showTime);
 }
 
 void TutorialMediator::HideBlackout() {
-    BlackoutUi::Instance(GetContext())->Hide(BlackoutHideTime);
+    if (const auto blackout = BlackoutUi::Instance(GetContext())) blackout->Hide(BlackoutHideTime);
     _blackout->SetActive(false);
+}
+
+void TutorialMediator::ShowHand(engine::Vec3 position) {
+    HandUI::Instance(GetContext())->TapAtTarget(position, HandTaps);
 }
 
 void TutorialMediator::ShowHand(engine::Object& target) {
@@ -67,7 +71,7 @@ void TutorialMediator::ShowHand(engine::Object& target) {
 }
 
 void TutorialMediator::HideHand() {
-    HandUI::Instance(GetContext())->Stop();
+    if (const auto hand = HandUI::Instance(GetContext())) hand->Stop();
 }
 
 void TutorialMediator::ShowBlocker() {

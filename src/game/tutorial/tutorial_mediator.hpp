@@ -41,8 +41,10 @@ public:
     // Makes the upper box leave room for the coins, until the window is hidden.
     void KeepClearOfCurrencyBar();
 
-    void ShowBlackout(engine::Image& targetImage, float scale, float showTime);
+    void ShowBlackout(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime);
     void HideBlackout();
+    void ShowHand(engine::Vec3 position);
+    // The hand follows the object.
     void ShowHand(engine::Object& target);
     void HideHand();
     // While it is there, unseen, no touch reaches the game.

@@ -9,6 +9,7 @@
 #include "game/services/economy/purchase_service.hpp"
 #include "game/services/input/touch_input_service.hpp"
 #include "game/tutorial/tutorial_game.hpp"
+#include "game/tutorial/tutorial_hub.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
 
 namespace game {
@@ -145,6 +146,14 @@ TEST(DeadEnds, TakingTheShieldsCardLeavesThePadFreeAndTheScriptInStep) {
     game.Run(0.5f);
     EXPECT_TRUE(game.Shows(GameConst::TutorialBoon1));
     EXPECT_TRUE(game.Shows(GameConst::TutorialBoon2));
+}
+
+TEST(DeadEnds, TheUniqueBoonsOfALostLessonDoNotTurnUpInTheNextBattle) {
+    TutorialGame game(SaveAfter("TutorialMetaStep_2"));
+    ASSERT_TRUE(game.PlayUntilSent("ShieldFirstRune"));
+    game.Service<Messenger>().Pub(LooseGame{});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Battle(); }));
+    EXPECT_FALSE(game.Service<TutorialHub>().GetSelectedBoons());
 }
 
 TEST(DeadEnds, WithoutTheCoinsForTheRecipeTheShopLessonGoesOnAndTheBookLessonWaits) {

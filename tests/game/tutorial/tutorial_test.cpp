@@ -11,6 +11,7 @@
 #include "engine/ui/control.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer_dispatcher.hpp"
+#include "game/battle/game_aspect.hpp"
 #include "game/battle/spell_service.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
@@ -32,6 +33,19 @@ using testing::ElementsAreArray;
 
 engine::Object& Part(const test::Playtest& game, std::string_view name) {
     return *game.Window<TutorialMediator>().GetObject().Find(name);
+}
+
+// The controls that a touch somewhere in this area would press.
+std::set<std::string> PressableIn(const test::Playtest& game, const Rect& area) {
+    constexpr float Spacing = 6;
+    std::set<std::string> paths;
+    for (float x = area.Min.x; x < area.Max.x; x += Spacing) {
+        for (float y = area.Min.y; y < area.Max.y; y += Spacing) {
+            const engine::Control* control = game.Use<engine::PointerDispatcher>().ControlAt({x, y});
+            if (control && control->Interactable()) paths.insert(control->GetObject().Path());
+        }
+    }
+    return paths;
 }
 
 std::vector<std::string> ReportedSteps(const test::Playtest& game) {
@@ -105,10 +119,39 @@ TEST(Tutorial, EverySpotlightSitsOnItsControlAtEverySizeAndNoHintCoversIt) {
             }
             for (const engine::UiItem& other : game.Controls())
                 EXPECT_TRUE(hole.Contains(other.Position)) << other.Path;
+            // A neighbour that peeped into the hole could open over the lesson. Those on the pad cannot.
+            if (game.Pointed()->FindInParents<MagicRhombusHandler>()) continue;
+            EXPECT_THAT(PressableIn(game, hole), testing::Each(testing::StartsWith(reached->GetObject().Path())));
         }
     };
     ASSERT_TRUE(game.Player.PlayUntil([&] { return check(), game.IsDone("TutorialCoreStep_5"); }));
     EXPECT_GE(seen.size(), 17u);
+}
+
+TEST(Tutorial, ALessonsEnemySleepsUntilAfterTheCastAndWakesWithAFreshTimer) {
+    struct Case {
+        const char* After;
+        float Sleep;
+        float Reload;
+    };
+    for (const auto& [after, sleep, reload] : {Case{"", 1.5f, 0.25f}, Case{"TutorialMetaStep_4", 0.75f, 0.75f}}) {
+        SCOPED_TRACE(after);
+        TutorialGame game(test::SaveAfter(after), {}, {.Spends = false});
+        ASSERT_TRUE(game.PlayUntilPointed("Cast"));
+        game.Run(10);
+        GameAspect& battle = *game.Battle();
+        const Entity enemy = battle.EnemyStatesIt.First();
+        const Health& health = battle.Health.Get(battle.PlayerEntity());
+        EXPECT_EQ(health.Value, health.MaxValue);
+
+        game.SetFrameRate(60);
+        battle.ReloadAttack.GetOrAdd(enemy).Timer = 100;
+        game.Tap("Cast");
+        game.Run(sleep - 0.1f);
+        EXPECT_TRUE(battle.IsPassive.Has(enemy));
+        ASSERT_TRUE(game.RunUntil([&] { return !battle.IsPassive.Has(enemy); }, 0.2f));
+        EXPECT_EQ(battle.ReloadAttack.Get(enemy).Timer, reload);
+    }
 }
 
 TEST(TutorialHub, StepsThatTheSaveLacksAreNotDone) {
@@ -118,6 +161,14 @@ TEST(TutorialHub, StepsThatTheSaveLacksAreNotDone) {
     EXPECT_THAT(test::StepsDone(game), ElementsAreArray(TutorialSteps.data(), 2));
     EXPECT_TRUE(game.Service<TutorialHub>().IsTutorialRewards());
     EXPECT_FALSE(game.FindControl("Play"));
+}
+
+TEST(TutorialHub, QuittingAfterAMenuLessonStillReportsItsClosingStep) {
+    TutorialGame game;
+    ASSERT_TRUE(game.PlayUntilDone("TutorialMetaStep_2"));
+    ASSERT_FALSE(game.HasSent("MetaUpgradePlayButton"));
+    game.Restart();
+    EXPECT_THAT(ReportedSteps(game), testing::Contains("MetaUpgradePlayButton"));
 }
 
 TEST(TutorialHub, SkippingCompletesEveryStepAndGrantsTheSpellsAtEachStart) {
@@ -143,9 +194,10 @@ TEST(TutorialWindow, TheBlackoutTakesTouchesFromItsFirstFrameAndTheBoxesSwap) {
     game.Step();
     ASSERT_TRUE(game.FindControl("Play"));
 
-    window.ShowBlackout(image, 1.1f, 0.15f);
+    window.ShowBlackout(image, {300, 1500, 0}, 1.1f, 0.15f);
     window.ShowLowerText("below");
     EXPECT_LT(glm::distance(Part(game, "Hole").Size(), Vec2(110, 66)), 0.01f);
+    EXPECT_LT(glm::distance(Part(game, "Hole").WorldRect().Center(), Vec2(300, 1500)), 0.01f);
     EXPECT_FALSE(game.FindControl("Play"));
     game.Run(0.3f);
     EXPECT_TRUE(game.Shows("below"));

@@ -63,8 +63,7 @@ const SpellLesson ShieldLesson{
 
 Routine TutorialCoreStep_1::TutorialRoutine() {
     co_await PrepareBattle();
-    UpdateGameAspectRoom(FireballLesson);
-    UpdateGameAspectRoom(WaterBubblesLesson);
+    UpdateGameAspectRooms();
     co_await NextFrame();
     SendTutorialEvent("start");
     MakeSpawnerDebug();
@@ -73,7 +72,7 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     Cue boonRoom;
     boonRoom.Listen<EnterBoonRoom>(_messenger);
 
-    co_await WaitFor<EnterBattleRoom>();
+    co_await WaitBattleRoom();
     co_await WaitPlayerPressFireRune();
     SendTutorialEvent("FirstInputMainButton");
     co_await WaitPlayerCast(Fire);
@@ -84,27 +83,32 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
 
     co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndFirstRoom");
-    co_await TeachSpell(FireballLesson);
+    co_await WaitPlayerCastFireball();
 
     co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndRoomAfterFireball");
     co_await WaitPlayerSelectBoon(RestRoomHint);
     SendTutorialEvent("SaveRoom");
 
-    co_await WaitFor<EnterBattleRoom>();
+    co_await WaitBattleRoom();
     co_await ShowText(EnemiesAheadHint, 3.5s);
 
     co_await WaitBoonRoom(boonRoom);
     SendTutorialEvent("EndRoomAfterSaveRoom");
-    co_await TeachSpell(WaterBubblesLesson);
+    co_await WaitPlayerCastWaterSpell();
 
-    co_await WaitFor<EnterBattleRoom>();
+    co_await WaitBattleRoom();
     co_await ShowText(NewSpellHint, 4.5s);
 
-    co_await boonRoom.Wait();
+    co_await WaitSimpleBoonRoom(boonRoom);
     SendTutorialEvent("EndRoomAfterTwoDroops");
     RestoreGameAspectRooms();
     OnComplete(*this);
+}
+
+void TutorialCoreStep_1::UpdateGameAspectRooms() {
+    UpdateGameAspectRoom(FireballLesson);
+    UpdateGameAspectRoom(WaterBubblesLesson);
 }
 
 Routine TutorialCoreStep_1::WaitPlayerPressFireRune() {
@@ -118,39 +122,55 @@ Routine TutorialCoreStep_1::WaitPlayerPressFireRune() {
     _tutorialMediator->HideText();
 }
 
+Routine TutorialCoreStep_1::WaitPlayerCastFireball() {
+    return TeachSpell(FireballLesson);
+}
+
+Routine TutorialCoreStep_1::WaitPlayerCastWaterSpell() {
+    return TeachSpell(WaterBubblesLesson);
+}
+
 Routine TutorialCoreStep_1::WaitBoonRoom(Cue& boonRoom) {
     _battleMediator->DisableBoonViewInteraction();
-    co_await boonRoom.Wait();
+    co_await WaitSimpleBoonRoom(boonRoom);
 }
 
 Routine TutorialCoreStep_3::TutorialRoutine() {
     co_await PrepareBattle();
-    UpdateGameAspectRoom(ShieldLesson);
+    UpdateGameAspectRooms();
     co_await NextFrame();
     co_await ShowTutorialMediator();
 
-    co_await WaitFor<EnterBattleRoom>();
+    co_await WaitBattleRoom();
     for (int room = 0; room < 2; ++room) {
-        co_await WaitFor<EnterBoonRoom>();
-        co_await WaitFor<EnterBattleRoom>();
+        co_await WaitBoonRoom();
+        co_await WaitBattleRoom();
     }
     OnSetSelectedBoons(GameConst::TutorialBoon1, GameConst::TutorialBoon2);
-    co_await WaitFor<EnterBoonRoom>();
-    co_await TeachSpell(ShieldLesson);
+    co_await WaitBoonRoom();
+    co_await WaitPlayerCastShieldSpell();
 
     // The battle before it is not waited for: one who took the shield's card may be in it already.
-    co_await WaitFor<EnterBoonRoom>();
+    co_await WaitBoonRoom();
     SendTutorialEvent("EndRoomAfterShield");
     co_await WaitPlayerSelectBoon(UniqueBoonHint);
     SendTutorialEvent("SaveRoomUniqueCard");
     OnComplete(*this);
     RestoreGameAspectRooms();
 
-    co_await WaitFor<EnterBoonRoom>();
+    co_await WaitBoonRoom();
     SendTutorialEvent("EndRoomAfterSaveRoomUniqueCard");
-    for (int room = 0; room < 3; ++room) co_await WaitFor<EnterBattleRoom>();
+    for (int room = 0; room < 3; ++room) co_await WaitBattleRoom();
     SendTutorialEvent("ShowRageEnemy");
     co_await ShowText(RageHint, 7s);
+}
+
+void TutorialCoreStep_3::UpdateGameAspectRooms() {
+    UpdateGameAspectRoom(ShieldLesson);
+}
+
+Routine TutorialCoreStep_3::WaitPlayerCastShieldSpell() {
+    return TeachSpell(ShieldLesson);
 }
 
 Routine TutorialCoreStep_5::TutorialRoutine() {
@@ -163,7 +183,7 @@ Routine TutorialCoreStep_5::TutorialRoutine() {
     }
     co_await NextFrame();
     MakeSpawnerDebug();
-    co_await WaitFor<EnterBattleRoom>();
+    co_await WaitBattleRoom();
     co_await NextFrame();
     RemoveDebugFromSpawner();
     _battleMediator->ShowSpellBook();
@@ -191,6 +211,7 @@ Routine TutorialCoreStep_5::WaitPlayerSelectSpell() {
     RollBackRunes();
     Spotlight(_battleMediator->PeriodicHealPlank()->SelectSpellButton().Button().TargetImage());
     co_await WaitFor<PlayerSelectSpell>();
+    co_await Delay(0.1s);
     SendTutorialEvent("SpellBookActivateHeal");
     EndSpotlight();
 }
@@ -212,7 +233,7 @@ Routine TutorialCoreStep_5::WaitPlayerCastHeal() {
 Routine TutorialCoreStep_6::TutorialRoutine() {
     co_await NextFrame();
     co_await ShowTutorialMediator();
-    for (int room = 0; room < 3; ++room) co_await WaitFor<EnterBattleRoom>();
+    for (int room = 0; room < 3; ++room) co_await WaitBattleRoom();
     SendTutorialEvent("ShowResist");
     co_await ShowText(ResistHint, 7s);
     OnComplete(*this);

@@ -13,7 +13,11 @@ public:
 
 private:
     engine::Routine TutorialRoutine() override;
+    void UpdateGameAspectRooms();
     engine::Routine WaitPlayerPressFireRune();
+    engine::Routine WaitPlayerCastFireball();
+    engine::Routine WaitPlayerCastWaterSpell();
+    static engine::Routine WaitSimpleBoonRoom(Cue& boonRoom) { return boonRoom.Wait(); }
     // The room's cards will not take taps.
     engine::Routine WaitBoonRoom(Cue& boonRoom);
 };
@@ -28,6 +32,8 @@ public:
 
 private:
     engine::Routine TutorialRoutine() override;
+    void UpdateGameAspectRooms();
+    engine::Routine WaitPlayerCastShieldSpell();
 };
 
 // The third battle: the spell book, and the healing spell that is looked up in it.

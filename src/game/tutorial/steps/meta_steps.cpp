@@ -97,23 +97,42 @@ Routine TutorialMetaStep_2::TutorialRoutine() {
     _levelPreviewMediator->ActivateArrows(false);
     co_await NextFrame();
 
+    co_await ShowPlayerUpgrade();
+    co_await ShowAttackUpgrade();
+    co_await ShowHpUpgrade();
+    co_await ShowManaRegenUpgrade();
+    co_await ShowSelectLevel();
+    co_await ShowPlayButton();
+    Complete("MetaUpgradePlayButton");
+}
+
+Routine TutorialMetaStep_2::ShowPlayerUpgrade() {
     co_await ShowTab(WindowType::PlayerUpgrade);
     SendTutorialEvent("MetaUpgradeGoToUpgradeLobby");
+}
+
+Routine TutorialMetaStep_2::ShowAttackUpgrade() {
     co_await ShowStatUpgrade(StatType::Damage, StatsHint);
     SendTutorialEvent("MetaUpgradeFirstUpgrade");
     _tutorialMediator->HideText();
+}
+
+Routine TutorialMetaStep_2::ShowHpUpgrade() {
     co_await ShowStatUpgrade(StatType::HealthPoints, MoreStatsHint);
     SendTutorialEvent("MetaUpgradeSecondUpgrade");
+}
+
+Routine TutorialMetaStep_2::ShowManaRegenUpgrade() {
     co_await ShowStatUpgrade(StatType::ManaRegen);
     SendTutorialEvent("MetaUpgradeThirdUpgrade");
     _tutorialMediator->ShowUpperText(StrongerHint);
+}
 
+Routine TutorialMetaStep_2::ShowSelectLevel() {
     SetStatsInteractable(true);
     co_await ShowTab(WindowType::SelectLevel);
     SendTutorialEvent("MetaUpgradeGotToMain");
     _tutorialMediator->HideText();
-    co_await ShowPlayButton();
-    Complete("MetaUpgradePlayButton");
 }
 
 Routine TutorialMetaStep_2::ShowStatUpgrade(StatType stat, std::string hint) {
@@ -146,17 +165,18 @@ Routine TutorialMetaStep_4::TutorialRoutine() {
     _levelPreviewMediator->ActivatePlayButton(false);
     co_await NextFrame();
 
-    co_await ShowTab(WindowType::Shop, /*withBlackout=*/true);
-    SendTutorialEvent("MetaShopOpenShop");
+    co_await ShowShop();
     co_await ShowRecipe();
-    // Without the blackout a chest could be bought, and open under the next spotlight.
-    co_await ShowTab(WindowType::SpellUpgrade, /*withBlackout=*/true);
-    SendTutorialEvent("MetaShopGoToSpellBook");
+    co_await ShowSpellUpgrade();
     co_await ShowSpellHealPlank();
-    SendTutorialEvent("MetaShopGoToSpellInfo");
     co_await ShowSpellInfo();
     Complete("MetaShopPlayButton");
     ClearLocked();
+}
+
+Routine TutorialMetaStep_4::ShowShop() {
+    co_await ShowTab(WindowType::Shop, /*withBlackout=*/true);
+    SendTutorialEvent("MetaShopOpenShop");
 }
 
 Routine TutorialMetaStep_4::ShowRecipe() {
@@ -177,6 +197,12 @@ Routine TutorialMetaStep_4::ShowRecipe() {
     _tutorialMediator->HideText();
 }
 
+Routine TutorialMetaStep_4::ShowSpellUpgrade() {
+    // Without the blackout a chest could be bought, and open under the next spotlight.
+    co_await ShowTab(WindowType::SpellUpgrade, /*withBlackout=*/true);
+    SendTutorialEvent("MetaShopGoToSpellBook");
+}
+
 Routine TutorialMetaStep_4::ShowSpellHealPlank() {
     co_await WaitForPage(0.35s);
     const Ref<SpellUpgradePlankView> plank = _spellUpgradeMediator->GetSpellUpgradePlank(SpellId::PeriodicHealingSpell);
@@ -185,6 +211,7 @@ Routine TutorialMetaStep_4::ShowSpellHealPlank() {
     _tutorialMediator->ShowUpperText(SpellHint);
     Spotlight(plank->BgImage());
     co_await click.Wait();
+    SendTutorialEvent("MetaShopGoToSpellInfo");
     EndSpotlight();
     _tutorialMediator->HideText();
 }

@@ -54,6 +54,11 @@ public:
 
 private:
     engine::Routine TutorialRoutine() override;
+    engine::Routine ShowPlayerUpgrade();
+    engine::Routine ShowAttackUpgrade();
+    engine::Routine ShowHpUpgrade();
+    engine::Routine ShowManaRegenUpgrade();
+    engine::Routine ShowSelectLevel();
     // Without a hint, the one before stays.
     engine::Routine ShowStatUpgrade(StatType stat, std::string hint = {});
     void SetStatsInteractable(bool interactable);
@@ -68,7 +73,9 @@ public:
 
 private:
     engine::Routine TutorialRoutine() override;
+    engine::Routine ShowShop();
     engine::Routine ShowRecipe();
+    engine::Routine ShowSpellUpgrade();
     engine::Routine ShowSpellHealPlank();
     engine::Routine ShowSpellInfo();
     void ClearLocked() override;

@@ -41,6 +41,14 @@ void TutorialStep::Dispose() {
     _tutorialMediator->Hide();
 }
 
+Routine TutorialStep::WaitBattleRoom() {
+    return WaitFor<EnterBattleRoom>();
+}
+
+Routine TutorialStep::WaitBoonRoom() {
+    return WaitFor<EnterBoonRoom>();
+}
+
 Routine TutorialStep::ShowTutorialMediator() {
     return _mediatorFactory.Show<TutorialMediator>();
 }
@@ -52,7 +60,7 @@ Routine TutorialStep::ShowText(std::string text, engine::Seconds time) {
 }
 
 void TutorialStep::ShowBlackout(engine::Image& control, float scale) {
-    _tutorialMediator->ShowBlackout(control, scale, BlackoutShowTime);
+    _tutorialMediator->ShowBlackout(control, control.GetObject().Position(), scale, BlackoutShowTime);
 }
 
 void TutorialStep::Spotlight(engine::Image& control, float scale) {

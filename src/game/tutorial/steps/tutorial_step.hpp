@@ -90,6 +90,8 @@ protected:
         cue.Listen<Message>(_messenger);
         co_await cue.Wait();
     }
+    engine::Routine WaitBattleRoom();
+    engine::Routine WaitBoonRoom();
     // Through the window factory.
     engine::Routine ShowTutorialMediator();
     engine::Routine ShowText(std::string text, engine::Seconds time);
