@@ -87,6 +87,30 @@ TEST_F(States, AnArrowTappedWithPlayNeverChangesTheLocationUnderTheBattle) {
     }
 }
 
+TEST_F(States, ATabTappedWithPlayLeavesTheBarAndThePageInStep) {
+    const engine::Vec2 tab = Game.FindControl("StatsTab").value().Position;
+    int battles = 0;
+    // Frame by frame, from a tap that comes in time to stop Play to those that come too late.
+    for (int frames = 6; battles < 3; ++frames) {
+        ASSERT_LT(frames, 30);
+        SCOPED_TRACE(frames);
+        Game.Tap("Play");
+        Game.Step(frames);
+        Game.Tap(tab);
+        Game.Run(1);
+        if (Game.Battle()) {
+            ++battles;
+            ASSERT_GT(frames, 6);
+            EXPECT_FALSE(Game.FindControl("Damage/Buy"));
+            LeaveBattle(Game);
+            End();
+            Game.Click("StatsTab");
+        }
+        EXPECT_TRUE(Game.FindControl("Damage/Buy"));
+        Game.Click("BattleTab");
+    }
+}
+
 TEST_F(States, ClosingTheSettingsTakesTheirQuestionAway) {
     Play();
     for (const auto& taps : {std::array{"InBattle/Leave", "Continue"}, {"Continue", "InBattle/Leave"}}) {

@@ -46,8 +46,6 @@ Task<> MenuState::Enter() {
     _windows = co_await PrepareMenu(_services);
     co_await _mediatorFactory.Show<MenuTabsMediator>();
     co_await _mediatorFactory.Show<LevelPreviewMediator>();
-    // Another tab may have been tapped in the very frame in which Play took effect.
-    _windows.Tabs->SelectTab(WindowType::SelectLevel);
 
     _windows.Tabs->OnClickShrinkButton.Add(this, &MenuState::ClickShrinkButton);
     _windows.LevelPreview->OnClickPlayButton.Add(this, &MenuState::CompleteMenuState);

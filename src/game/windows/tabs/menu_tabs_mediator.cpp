@@ -61,7 +61,7 @@ void ShrinkButton::Dress(engine::Sprite icon, float nameAlpha, float fadeTime) {
 }
 
 void MenuTabsMediator::OnCreate() {
-    SelectTab(WindowType::SelectLevel);
+    Select(WindowType::SelectLevel, Tab(WindowType::SelectLevel));
     for (const auto& tab : _shrinkButtons) tab->OnClick.Add(this, &MenuTabsMediator::Select);
 }
 

@@ -68,8 +68,6 @@ public:
 
     // It takes no services.
     void Construct() {}
-    // As if that tab had been tapped. The bar must have it.
-    void SelectTab(WindowType windowType) { Select(windowType, Tab(windowType)); }
     // Shows or hides a tab's badge. The bar must have that tab.
     void UpdateNotificationShrinkButton(WindowType windowType, bool show);
 
