@@ -95,11 +95,12 @@ void TourShop(Tour& tour) {
         const std::string chest = EnumName(offer.LootBoxType);
         Reveal(shop, chest + "/Buy");
         tour.Step();
-        tour.Click(chest + "/Buy");
-        tour.Shoot(chest + "-closed", 1);
+        tour.Tap(chest + "/Buy");
+        tour.ShootStrip(chest + "-1-drop", 3, 0.18f);
+        tour.Shoot(chest + "-2-closed", 1);
         tour.Tap("Open");
-        tour.Shoot(chest + "-opening", 0.75f);
-        tour.Shoot(chest + "-open", 2);
+        tour.ShootStrip(chest + "-3-opening", 7, 0.25f);
+        tour.Shoot(chest + "-4-open", 1);
         tour.Click("Collect");
         tour.Run(1);
     }
@@ -185,6 +186,10 @@ void Tour::Shoot(std::string_view name, float after) {
     Shoot(name);
 }
 
+void Tour::ShootStrip(std::string_view name, int frames, float every) {
+    for (int frame = 1; frame <= frames; ++frame) Shoot(fmt::format("{}-{}", name, frame), every);
+}
+
 void Tour::ShootList(std::string_view name, const engine::Object& window) {
     auto& list = *window.FindInChildren<engine::ScrollView>();
     const float screenful = list.GetObject().WorldRect().Size().y * 0.9f;
@@ -232,9 +237,9 @@ void Tour::LearnSpells(int level) {
 
 const std::map<std::string, void (*)(Tour&)>& TourChapters() {
     static const std::map<std::string, void (*)(Tour&)> chapters{
-        {"curtain", TourCurtain},     {"menu", TourMenu},     {"shop", TourShop},
-        {"spells", TourSpellsTab},    {"cheats", TourCheats}, {"tutorial", TourTutorial},
-        {"battle", TourBattleScreen}, {"enemy", TourEnemies}, {"cast", TourSpells},
+        {"curtain", TourCurtain}, {"menu", TourMenu},         {"shop", TourShop},           {"spells", TourSpellsTab},
+        {"cheats", TourCheats},   {"tutorial", TourTutorial}, {"battle", TourBattleScreen}, {"enemy", TourEnemies},
+        {"crowd", TourCrowds},    {"cast", TourSpells},
     };
     return chapters;
 }

@@ -18,6 +18,8 @@ public:
     void Shoot(std::string_view name);
     // Lets the time go by first.
     void Shoot(std::string_view name, float after);
+    // Numbered pictures of something in motion.
+    void ShootStrip(std::string_view name, int frames, float every);
     // One picture for each screenful of the list in this window.
     void ShootList(std::string_view name, const engine::Object& window);
 
@@ -40,6 +42,7 @@ private:
 
 void TourBattleScreen(Tour& tour);
 void TourEnemies(Tour& tour);
+void TourCrowds(Tour& tour);
 void TourSpells(Tour& tour);
 
 // Each chapter needs a game of its own, with a new save.

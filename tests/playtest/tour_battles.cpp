@@ -11,6 +11,7 @@
 #include "game/services/levels/level_service.hpp"
 #include "game/toolkit/messenger.hpp"
 #include "game/windows/battle/battle_mediator.hpp"
+#include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/tour.hpp"
 
@@ -128,7 +129,7 @@ void TourBattleScreen(Tour& tour) {
     PlayTo(tour, firstRoom(RoomType::Boon));
     TourBoons(tour);
     tour.Click("BoonCard");
-    tour.Shoot("walk", 0.5f);
+    tour.ShootStrip("walk", 3, 0.6f);
     PlayTo(tour, firstRoom(RoomType::SpellBoon) - 1);
     ShootFight(tour, "fight", SpellId::FireBall);
     PlayTo(tour, firstRoom(RoomType::SpellBoon));
@@ -149,7 +150,9 @@ void TourBattleScreen(Tour& tour) {
 
     tour.Click("End");
     tour.RunTo<MenuState>();
+    tour.Service<SelectRhombusDebugService>().RhombusType = RhombusType::MiddleButton2;
     StartBattle(tour);
+    tour.Shoot("square-pad");
     tour.Service<Messenger>().Pub(ChangeRuneState{.Block = true, .Rune = ElementType::Earth});
     tour.Shoot("sealed-rune", 0.3f);
     tour.Service<DebugAspect>().SetPlayerHealth(1, true);
@@ -172,6 +175,24 @@ void TourEnemies(Tour& tour) {
         tour.Shoot(name + "-3-attack");
         SlayEnemies(battle);
         tour.Shoot(name + "-4-death", 0.4f);
+    }
+}
+
+// Every room of three, as the locations have them.
+void TourCrowds(Tour& tour) {
+    tour.SkipToMenu();
+    std::map<std::string, std::vector<EnemyId>> crowds;
+    for (const LocationDTO& location : tour.Service<StaticData>().GameDTO().LocationsList) {
+        for (const RoomDTO& room : location.Levels.front().RoomsList) {
+            if (room.EnemiesTypes.size() < 3) continue;
+            crowds[fmt::format("{}-{:02}", EnumName(location.LocationId), room.Id)] = room.EnemiesTypes;
+        }
+    }
+    StartBattle(tour);
+    for (const auto& [name, enemies] : crowds) {
+        Meet(tour, enemies);
+        AwaitEntrance(tour);
+        tour.Shoot(name);
     }
 }
 
