@@ -43,7 +43,9 @@ void SlayEnemies(GameAspect& battle) {
 
 void HealMage(Tour& tour) {
     const GameAspect& battle = *tour.Battle();
-    tour.Service<DebugAspect>().SetPlayerHealth(battle.Health.Get(battle.PlayerEntity()).MaxValue, true);
+    const Health& health = battle.Health.Get(battle.PlayerEntity());
+    // Each time shows a number over him.
+    if (health.Value < health.MaxValue) tour.Service<DebugAspect>().SetPlayerHealth(health.MaxValue, true);
 }
 
 // Clears the field and walks into the first room anew, where these enemies are about to enter.
@@ -84,6 +86,15 @@ void Enter(Tour& tour, const std::vector<ElementType>& runes) {
 bool HasFlown(const GameAspect& battle, float share) {
     return std::ranges::any_of(battle.ProjectilesIt.ToVector(),
                                [&](Entity shot) { return battle.Projectiles.Get(shot).Transition >= share; });
+}
+
+// Whether an enemy is far enough into its entrance to be seen. A leap comes into view only at its very end.
+bool IsEntering(const GameAspect& battle) {
+    return std::ranges::any_of(battle.EnemyStatesIt.ToVector(), [&](Entity enemy) {
+        if (!battle.Spawn.Has(enemy)) return false;
+        const Spawn& entrance = battle.Spawn.Get(enemy);
+        return entrance.Timer < entrance.Duration * 0.11f || entrance.Duration - entrance.Timer > 1.5f;
+    });
 }
 
 void TourBoons(Tour& tour) {
@@ -156,7 +167,9 @@ void TourBattleScreen(Tour& tour) {
     tour.Service<Messenger>().Pub(ChangeRuneState{.Block = true, .Rune = ElementType::Earth});
     tour.Shoot("sealed-rune", 0.3f);
     tour.Service<DebugAspect>().SetPlayerHealth(1, true);
-    tour.RunTo<EndBattleState>(30);
+    tour.Await("the mage's death", [&] { return tour.Battle()->Death.Has(tour.Battle()->PlayerEntity()); });
+    tour.Shoot("death", 0.2f);
+    tour.RunTo<EndBattleState>();
     tour.Shoot("loss", 1);
 }
 
@@ -168,7 +181,8 @@ void TourEnemies(Tour& tour) {
         const std::string name = EnumName(enemy.Id);
         // The place of the bosses.
         Meet(tour, {EnemyId::Default, enemy.Id});
-        tour.Shoot(name + "-1-entrance", 0.58f);
+        tour.Await("an enemy", [&] { return IsEntering(battle); });
+        tour.Shoot(name + "-1-entrance");
         AwaitEntrance(tour);
         tour.Shoot(name + "-2-idle");
         tour.Await("an attack", [&] { return HasFlown(battle, 0.2f); });
@@ -220,6 +234,8 @@ void TourSpells(Tour& tour) {
     };
 
     const std::vector crowd{EnemyId::Mushroom2, EnemyId::Mushroom1_WaterRes, EnemyId::Skaven1};
+    const std::vector bosses{EnemyId::Ent, EnemyId::Vraska, EnemyId::BossEnemy};
+    size_t bossesMet = 0;
     meet(crowd);
     cast("WildMagic", {ElementType::Fire});
     for (const auto& [spell, level] : tour.Service<PurchaseService>().GetAvailableSpells()) {
@@ -233,7 +249,7 @@ void TourSpells(Tour& tour) {
             tour.Run(15);
             continue;
         }
-        meet({EnemyId::Default, EnemyId::Ent});
+        meet({EnemyId::Default, bosses[bossesMet++ % bosses.size()]});
         cast(name + "-boss", spell->Recipe());
     }
 }
