@@ -52,6 +52,10 @@ void TutorialMediator::KeepClearOfCurrencyBar() {
     _upperText->GetObject().SetParent(*_besideCoinsPlace);
 }
 
+void TutorialMediator::KeepClearOfSettingsButton() {
+    _upperText->GetObject().SetParent(*_besideSettingsPlace);
+}
+
 void TutorialMediator::ShowBlackout(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime) {
     _blackout->SetActive(true);
     BlackoutUi::Instance(GetContext())->Show(targetImage, position, scale, showTime);

@@ -38,8 +38,9 @@ public:
     void ShowUpperText(const std::string& text);
     void ShowLowerText(const std::string& text);
     void HideText();
-    // Makes the upper box leave room for the coins, until the window is hidden.
+    // These make the upper box leave room at one end, until the window is hidden.
     void KeepClearOfCurrencyBar();
+    void KeepClearOfSettingsButton();
 
     void ShowBlackout(engine::Image& targetImage, engine::Vec3 position, float scale, float showTime);
     void HideBlackout();
@@ -63,9 +64,10 @@ private:
     game::MediatorType _mediatorType = game::MediatorType::PopUpRoot;
     engine::Ref<TutorialText> _upperText;
     engine::Ref<TutorialText> _lowerText;
-    // The two rectangles that the upper box can fill.
+    // The rectangles that the upper box can fill.
     engine::Ref<engine::Object> _widePlace;
     engine::Ref<engine::Object> _besideCoinsPlace;
+    engine::Ref<engine::Object> _besideSettingsPlace;
     engine::Ref<engine::Image> _circleInScreenCenter;
     engine::Ref<engine::Image> _squareInScreenCenter;
     engine::Ref<engine::Image> _squareInCenter;
@@ -75,8 +77,8 @@ private:
     engine::Ref<engine::Object> _blackout;
 
     ENGINE_FIELDS(TutorialMediator, engine::Component, _tutorialScreen, _mediatorType, _upperText, _lowerText,
-                  _widePlace, _besideCoinsPlace, _circleInScreenCenter, _squareInScreenCenter, _squareInCenter,
-                  _standardTouchPosition, _blocker, _blackout);
+                  _widePlace, _besideCoinsPlace, _besideSettingsPlace, _circleInScreenCenter, _squareInScreenCenter,
+                  _squareInCenter, _standardTouchPosition, _blocker, _blackout);
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/tutorial/tutorial_hub.hpp"
 #include "game/tutorial/tutorial_mediator.hpp"
 #include "game/windows/battle/rune_pad.hpp"
+#include "game/windows/settings/setting_mediator.hpp"
 #include "playtest/campaign.hpp"
 
 namespace game {
@@ -126,6 +127,11 @@ TEST(Tutorial, EverySpotlightSitsOnItsControlAtEverySizeAndNoHintCoversIt) {
     };
     ASSERT_TRUE(game.Player.PlayUntil([&] { return check(), game.IsDone("TutorialCoreStep_5"); }));
     EXPECT_GE(seen.size(), 17u);
+
+    // The last lesson leaves the settings within reach.
+    ASSERT_TRUE(game.PlayUntilSent("ShowResist"));
+    const Rect settings = game.Window<SettingMediator>().GetObject().Find("OpenSettings")->WorldRect();
+    EXPECT_TRUE(Part(game, "UpperHint").WorldRect().Intersection(settings).IsEmpty());
 }
 
 TEST(Tutorial, ALessonsEnemySleepsUntilAfterTheCastAndWakesWithAFreshTimer) {

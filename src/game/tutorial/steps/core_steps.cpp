@@ -233,6 +233,7 @@ Routine TutorialCoreStep_5::WaitPlayerCastHeal() {
 Routine TutorialCoreStep_6::TutorialRoutine() {
     co_await NextFrame();
     co_await ShowTutorialMediator();
+    _tutorialMediator->KeepClearOfSettingsButton();
     for (int room = 0; room < 3; ++room) co_await WaitBattleRoom();
     SendTutorialEvent("ShowResist");
     co_await ShowText(ResistHint, 7s);
