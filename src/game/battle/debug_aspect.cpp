@@ -18,22 +18,6 @@ std::vector<Entity> AliveEnemies(const GameAspect& battle, EnemyId id) {
     return enemies;
 }
 
-// The enemies' version of a spell, if the game has one.
-std::optional<EnemySpell> EnemyVersion(const GameDTO& data, SpellId id) {
-    for (const SpellDTO& spell : data.SpellsList) {
-        if (spell.Id == id && spell.AvailableType == AvailableType::Enemy) return EnemySpell{id, spell.Stats};
-    }
-    return std::nullopt;
-}
-
-// The spell goes straight to the coming hit: a passive enemy never reloads to take up a selected one.
-void AttackNow(GameAspect& battle, Entity enemy, std::optional<EnemySpell> spell) {
-    battle.NextSpells.GetOrAdd(enemy).SpellData = std::move(spell);
-    // What is left of an attack under way would pass for this one's hit.
-    battle.MakeAttack.TryDel(enemy);
-    battle.CurrentStates.GetOrAdd(enemy).State = StateType::StartAttack;
-}
-
 }  // namespace
 
 void DebugAspect::InjectFrom(const engine::SystemList& battle) {
@@ -94,8 +78,8 @@ void DebugAspect::SpawnEnemyById(EnemyId id, int posIndex, bool isPassive) {
 void DebugAspect::SetEnemyCastSpell(EnemyId selectedEnemyId, SpellId spellToCast) {
     GameAspect& battle = Battle();
     for (const Entity enemy : AliveEnemies(battle, selectedEnemyId)) {
-        const std::optional<EnemySpell> own = battle.SpellsList.GetOrAdd(enemy).Find(spellToCast);
-        AttackNow(battle, enemy, own ? own : EnemyVersion(*_staticData, spellToCast));
+        battle.SelectedSpells.GetOrAdd(enemy).SpellData = battle.SpellsList.GetOrAdd(enemy).Find(spellToCast);
+        battle.CurrentStates.GetOrAdd(enemy).State = StateType::StartAttack;
     }
 }
 
@@ -104,7 +88,7 @@ void DebugAspect::SetEnemyCastSimpleSpell(EnemyId selectedEnemyId) {
     for (const Entity enemy : AliveEnemies(battle, selectedEnemyId)) {
         battle.SelectedSpells.TryDel(enemy);
         battle.SpellsList.TryDel(enemy);
-        AttackNow(battle, enemy, std::nullopt);
+        battle.CurrentStates.GetOrAdd(enemy).State = StateType::StartAttack;
     }
 }
 

@@ -37,8 +37,7 @@ public:
     // The same, and from now on a battle room holds only this enemy.
     void SpawnEnemyById(EnemyId id, int posIndex, bool isPassive);
 
-    // Each makes the enemies of this kind attack now. The spell is their own or else the enemies' version
-    // of it in the game's data; with neither, the attack is a plain one.
+    // Each makes the enemies of this kind attack now. The spell follows the next reload that they start afresh.
     void SetEnemyCastSpell(EnemyId selectedEnemyId, SpellId spellToCast);
     void SetEnemyCastSimpleSpell(EnemyId selectedEnemyId);
 

@@ -305,7 +305,7 @@ TEST_F(EnemyStates, HealthComesBackUntilItIsFull) {
     EXPECT_EQ(HealthOf(EnemyAt(0)), 1000);
 }
 
-TEST_F(EnemyStates, AForcedSpellIsCastAtOnceASelectedOneAfterAFreshReloadAndWithoutDataIsAPlainAttack) {
+TEST_F(EnemyStates, AForcedSpellIsCastAfterTheNextFreshReloadAndWithoutDataIsAPlainAttack) {
     EnemyData(Foe).AttackCooldown = 2;
     Fight();
     World().SpellsList.Get(EnemyAt(0)).Spells = {{SpellId::FireBall, {{ActionType::MakeDamage, StatType::Damage, 25}}}};
@@ -320,10 +320,8 @@ TEST_F(EnemyStates, AForcedSpellIsCastAtOnceASelectedOneAfterAFreshReloadAndWith
     for (const auto& [spell, damage] : {std::pair{SpellId::FireBall, 25}, {SpellId::StoneStun, 12}}) {
         Get<DebugAspect>().SetEnemyCastSpell(Foe, spell);
         EXPECT_EQ(StateOf(EnemyAt(0)), StartAttack);
-        EXPECT_EQ(nextBlow(), damage);
-
-        World().SelectedSpells.Add(EnemyAt(0), {World().SpellsList.Get(EnemyAt(0)).Find(spell)});
-        EXPECT_EQ(nextBlow(), 12) << "the reload under way selects nothing";
+        EXPECT_EQ(nextBlow(), 12);
+        EXPECT_EQ(nextBlow(), 12) << "the reload that was interrupted goes on, and selects nothing";
         EXPECT_EQ(nextBlow(), damage);
         EXPECT_EQ(nextBlow(), 12);
     }

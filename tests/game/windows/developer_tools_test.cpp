@@ -189,19 +189,31 @@ protected:
         return names;
     }
 
-    // What the mage and the passive enemies send at each other.
+    // Shipped enemies know no spells.
+    void TeachEnemies() {
+        using enum SpellId;
+        for (const Entity enemy : Battle().AliveEnemiesIt) {
+            Battle().SpellsList.GetOrAdd(enemy).Spells = {{FireBall}, {PoisonSpell}, {MassHealing}, {StoneStun}};
+            Battle().SelectedSpells.TryDel(enemy);
+        }
+    }
+
+    // What the mage has sent at the enemies, and which of them attack with what selected.
     std::set<std::string> Watch() {
         std::set<std::string> seen;
         const Entity mage = Battle().PlayerEntity();
+        for (const Entity enemy : Battle().AliveEnemiesIt) {
+            if (!Battle().IsPassive.Has(enemy) || Battle().StateOf(enemy) != StateType::StartAttack) continue;
+            const SelectedSpell* selected = Battle().SelectedSpells.Find(enemy);
+            seen.insert(EnumName(Battle().Enemies.Get(enemy).Id) + ":" +
+                        (selected ? EnumName(selected->SpellData.value().SpellId) : "plain"));
+        }
         const bool wasMirrored = Battle().Mirror.Has(mage);
         const engine::Query transfers{{&Battle().InteractionTransfer}};
         for (int frame = 0; frame < 300; ++frame, game.Step()) {
             for (const Entity transfer : transfers) {
                 const InteractionTransfer& route = Battle().InteractionTransfer.Get(transfer);
                 if (route.Source == mage) seen.insert("Mage:" + EnumName(route.SpellId));
-                if (Battle().IsPassive.Has(route.Source)) {
-                    seen.insert(EnumName(Battle().Enemies.Get(route.Source).Id) + ":" + EnumName(route.SpellId));
-                }
             }
             if (!wasMirrored && Battle().Mirror.Has(mage)) seen.insert("mirrored");
         }
@@ -223,7 +235,7 @@ TEST_F(PanelsTest, EachRowOfHotkeysStagesItsScene) {
         {Key::E, {"Mage:Default"}, lone},
         {Key::R, {"Skaven1:PoisonSpell"}, lone},
         {Key::T, {"Mage:DispelDebuff"}, lone},
-        {Key::Y, {"Skaven1:Default"}, lone},
+        {Key::Y, {"Skaven1:plain"}, lone},
         {Key::U, {"Mage:Default"}, {}},
         {Key::A, {}, three},
         {Key::S, {"Ent:FireBall", "Mushroom1:FireBall", "Mushroom2:FireBall"}, three},
@@ -232,7 +244,7 @@ TEST_F(PanelsTest, EachRowOfHotkeysStagesItsScene) {
         {Key::G, {"Mage:Firestorm"}, {}},
         {Key::Z, {}, boss},
         {Key::C, {"Vraska:StoneStun"}, boss},
-        {Key::V, {"Mage:DispelDebuff", "Vraska:Default"}, boss},
+        {Key::V, {"Mage:DispelDebuff", "Vraska:plain"}, boss},
         {Key::N, {"Vraska:StoneStun"}, boss},
         {Key::B, {"mirrored"}, boss},
         {Key::M, {"Mage:Firestorm"}, {}},
@@ -240,6 +252,7 @@ TEST_F(PanelsTest, EachRowOfHotkeysStagesItsScene) {
     StartBattleWithoutBoons();
     for (const Step& step : steps) {
         SCOPED_TRACE(EnumName(step.Pressed));
+        TeachEnemies();
         game.Press(step.Pressed);
         EXPECT_EQ(Watch(), step.Seen);
         EXPECT_EQ(Enemies(), step.Left);
@@ -280,6 +293,7 @@ TEST_F(PanelsTest, TheBattlePanelsControlsActOnTheBattle) {
     EXPECT_THAT(Enemies(), testing::ElementsAre("Skaven2"));
     EXPECT_EQ(Battle().DebugTags.Get(Battle().RoomsEntity()).PosIndex, 2);
 
+    TeachEnemies();
     Mage().Find("Cast/Enemy").Set(int(EnemyId::Skaven2));
     Mage().Find("Cast/Spell").Set(int(SpellId::StoneStun));
     Touch(Mage(), "Cast");

@@ -11,7 +11,7 @@ constexpr float DeathTime = 3.4f;
 
 constexpr auto Mage = &GameAspect::PlayerStatesIt;
 
-float SlowDownOf(const GameAspect& aspect, Entity player) {
+float AttackTimeFactor(const GameAspect& aspect, Entity player) {
     const SlowDownAttack* slowDown = aspect.SlowDownAttack.Find(player);
     return slowDown ? slowDown->Percent : 1;
 }
@@ -23,7 +23,7 @@ class PlayerStartAttackSystem : public WindUp<Mage> {
         AttackTimers& timers = _aspect.AttackTimers.Get(player);
         // Only an auto-attack comes before the first cast.
         const CurrentCastSpell* cast = _aspect.CurrentCastSpell.Find(player);
-        timers.FullDuration = (cast ? cast->CastTime : timers.AutoAttackTime) * SlowDownOf(_aspect, player);
+        timers.FullDuration = (cast ? cast->CastTime : timers.AutoAttackTime) * AttackTimeFactor(_aspect, player);
         return PlayAttack(player, timers.FullDuration, cast ? cast->Id : SpellId::Default);
     }
 };
@@ -80,7 +80,7 @@ public:
 private:
     float Begin(Entity player) override {
         _aspect.ViewOf(player).StopAttack();
-        return _aspect.AttackTimers.Get(player).AutoAttackReload * SlowDownOf(_aspect, player);
+        return _aspect.AttackTimers.Get(player).AutoAttackReload * AttackTimeFactor(_aspect, player);
     }
 
     bool MayEnd(Entity player) override {
