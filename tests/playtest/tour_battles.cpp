@@ -93,7 +93,7 @@ bool IsEntering(const GameAspect& battle) {
     return std::ranges::any_of(battle.EnemyStatesIt.ToVector(), [&](Entity enemy) {
         if (!battle.Spawn.Has(enemy)) return false;
         const Spawn& entrance = battle.Spawn.Get(enemy);
-        return entrance.Timer < entrance.Duration * 0.11f || entrance.Duration - entrance.Timer > 1.5f;
+        return entrance.Timer < entrance.Duration * 0.06f || entrance.Duration - entrance.Timer > 1.5f;
     });
 }
 
@@ -227,9 +227,10 @@ void TourSpells(Tour& tour) {
         Enter(tour, runes);
         tour.Tap("Cast");
         // Some spells are on their target at once.
-        const bool flies = tour.RunUntil([&] { return HasFlown(battle, 0.5f); }, 0.9f);
+        const bool flies = tour.RunUntil([&] { return HasFlown(battle, 0); }, 1.2f);
+        if (flies) tour.Await("a flight", [&] { return HasFlown(battle, 0.6f); });
         tour.Shoot(name + "-1-flight");
-        if (flies) tour.Await("an impact", [&] { return !HasFlown(battle, 0.5f); });
+        if (flies) tour.Await("an impact", [&] { return !HasFlown(battle, 0.6f); });
         tour.Shoot(name + "-2-impact", 0.12f);
     };
 
