@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/app/start_game.hpp"
+#include "playtest/bench/bench.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/drive.hpp"
 #include "playtest/playtest.hpp"
@@ -46,10 +47,18 @@ int main(int argc, char** argv) try {
     tour.add_option("DIR", folder, "Where the pictures go")->required();
     tour.add_option("--only", chapters, "Take only these chapters")->check(CLI::IsMember(test::TourChapters()));
 
+    int runs = 3;
+    CLI::App& bench = *app.add_subcommand("bench", "Measure frames, start-up and memory; use the release build");
+    bench.add_option("--runs", runs, "Keep the best of so many")->check(CLI::PositiveNumber)->capture_default_str();
+
     game::Options options;
     if (const auto status = game::ParseCommandLine(app, argc, argv, options)) return *status;
     if (tour.parsed()) {
         test::TakeTour(options, folder, chapters);
+        return EXIT_SUCCESS;
+    }
+    if (bench.parsed()) {
+        test::Bench(options, runs, std::cout);
         return EXIT_SUCCESS;
     }
     return Run(options, [&](test::Playtest& game) {

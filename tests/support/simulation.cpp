@@ -49,7 +49,7 @@ int Simulation::FramesIn(float seconds) const {
 }
 
 void Simulation::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Engine().Frame(_frameSeconds);
+    for (int i = 0; i < frames; ++i) Frame(_frameSeconds);
 }
 
 void Simulation::Run(float seconds) {

@@ -88,6 +88,10 @@ public:
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
+protected:
+    // Every frame goes through here.
+    virtual void Frame(float seconds) { Engine().Frame(seconds); }
+
 private:
     void Start();
     void Touch(engine::TouchPhase phase, engine::Vec2 position, engine::FingerId finger);

@@ -1,6 +1,7 @@
 #include "game/app/bootstrap.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/exit_status.hpp"
@@ -71,6 +72,8 @@ engine::Task<> Bootstrap::StartUp() {
         co_await RegisterServices();
         co_await engine::NextFrame();
         co_await _game->Initialize(_serviceLocator, _autoAttack);
+        while (_loadingCurtain->IsClosed()) co_await engine::NextFrame();
+        Use<engine::Log>().Info(ReadyText);
     } catch (const std::exception& error) {
         Use<engine::ExitStatus>().Fail(error.what());
         _loadingCurtain->ShowFailure(error.what());

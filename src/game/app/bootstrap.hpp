@@ -25,6 +25,9 @@ class TouchInputService;
 // curtain stays up and says why. It owns the services until the process ends.
 class Bootstrap : public engine::Component {
 public:
+    // Logged when the curtain first opens.
+    static constexpr char ReadyText[] = "Ready to play";
+
     ServiceLocator& Services() { return _serviceLocator; }
 
 private:

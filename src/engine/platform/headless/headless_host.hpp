@@ -28,6 +28,8 @@ public:
     const DrawList& LastPresented() const { return _presented; }
     // The last list presented, as the real renderer draws it.
     Picture Screenshot() { return RasterizeOffscreen(_presented, _size); }
+    // Draws it into a target of the window's size instead, and waits until that is done.
+    void DrawInto(TextureId target) { RasterizeOffscreen(_presented, target, {1, 1}); }
 
     // Everything played so far, oldest first.
     const std::vector<Sound>& Sounds() const { return _sounds; }

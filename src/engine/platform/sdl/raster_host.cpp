@@ -173,21 +173,27 @@ void RasterHost::Rasterize(const DrawList& list, TextureId window) {
 }
 
 Picture RasterHost::RasterizeOffscreen(const DrawList& list, PixelSize size) {
+    const TextureId window = CreateTarget(size);
+    Picture picture = RasterizeOffscreen(list, window, size);
+    DestroyTexture(window);
+    return picture;
+}
+
+Picture RasterHost::RasterizeOffscreen(const DrawList& list, TextureId window, PixelSize size) {
     if (!_display) {
         StartOffscreenVideo();
         auto display = std::make_unique<Display>();
         display->Open("", {1, 1}, SDL_WINDOW_HIDDEN, 0);
         _display = std::move(display);
     }
-    const TextureId window = CreateTarget(size);
     Rasterize(list, window);
 
     Picture picture{size, std::vector<Pixel>(size_t(size.Width) * size.Height)};
     SDL_SetRenderTarget(Renderer(), Prepare(window));
-    Require(SDL_RenderReadPixels(Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
+    const SDL_Rect corner{0, 0, size.Width, size.Height};
+    Require(SDL_RenderReadPixels(Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, picture.Pixels.data(),
                                  size.Width * int(sizeof(Pixel))),
             "Cannot read the picture back");
-    DestroyTexture(window);
     for (Pixel& pixel : picture.Pixels) pixel.A = 255;
     return picture;
 }

@@ -37,6 +37,8 @@ protected:
     void Rasterize(const DrawList& list, TextureId window = TextureId::None);
     // Draws without a display.
     Picture RasterizeOffscreen(const DrawList& list, PixelSize size);
+    // The same into a target of the caller's; only so much of its top left corner is read back.
+    Picture RasterizeOffscreen(const DrawList& list, TextureId window, PixelSize size);
 
 private:
     struct Display;

@@ -20,6 +20,10 @@ void LoadingCurtain::Hide() {
                                {.Duration = FadeOutTime, .Callback = [this] { GetObject().SetActive(false); }});
 }
 
+bool LoadingCurtain::IsClosed() const {
+    return IsActive() && CanvasGroupExtension::IsActive(*_canvasGroup);
+}
+
 void LoadingCurtain::ShowFailure(const std::string& reason) {
     _failureText->SetText(reason);
     _failure->SetActive(true);

@@ -19,6 +19,8 @@ public:
     void Show();
     // Fades out, then switches its object off.
     void Hide();
+    // Whether it hides everything and takes all touches; no longer once it has begun to fade.
+    bool IsClosed() const;
     // Shows the curtain with the reason why the game cannot start.
     void ShowFailure(const std::string& reason);
 
