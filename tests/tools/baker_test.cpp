@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <lz4.h>
 #include <nlohmann/json.hpp>
 
 #include "baker/image.hpp"
@@ -48,13 +49,17 @@ protected:
 
     Json Index() const { return Json::parse(ReadFile(_folders.Output / "sprites.json")); }
 
-    /// A pixel of the atlas, counted from the sprite's corner.
-    Pixel PixelOf(const std::string& name, int x, int y) const {
-        const Json index = Index();
-        const Json& sprite = index.at("sprites").at(name);
-        const std::string page = index.at("pages").at(sprite.at("page").get<std::size_t>()).at("file");
-        return Image::Load(_folders.Output / page)
-            .At(sprite["pixels"][0].get<int>() + x, sprite["pixels"][1].get<int>() + y);
+    /// A pixel of one of the sprite's copies, counted from the corner within its rim.
+    Pixel PixelOf(const std::string& name, int x, int y, std::size_t halvings = 0) const {
+        const Json sprite = Index().at("sprites").at(name);
+        const auto side = [&](std::size_t axis) { return ((sprite["pixels"][axis].get<int>() - 1) >> halvings) + 3; };
+        const int start = sprite["offsets"][halvings], end = sprite["offsets"][halvings + 1];
+        const int bytes = side(0) * side(1) * int(sizeof(Pixel));
+        std::vector<Pixel> pixels(side(0) * side(1));
+        const std::string atlas = ReadFile(_folders.Output / sprite["atlas"]);
+        EXPECT_EQ(LZ4_decompress_safe(&atlas.at(start), reinterpret_cast<char*>(pixels.data()), end - start, bytes),
+                  bytes);
+        return pixels.at((y + 1) * side(0) + x + 1);
     }
 
     /// The figure that `sox stat` prints after `label`, for a stretch of a baked sound.
@@ -90,23 +95,24 @@ TEST_F(BakerTest, TrimsScalesAndExtrudesSprites) {
 
     EXPECT_EQ(sprites["ui/things/panel"]["quad"], Json({0, 0, 20, 20})) << "a nine-slice is not trimmed";
     EXPECT_EQ(sprites["ui/things/panel"]["border"], Json({1, 2, 3, 4}));
-    EXPECT_EQ(PixelOf("ui/things/panel", -2, -2), Blue);
-    EXPECT_EQ(PixelOf("ui/things/panel", 8, 0), (Pixel{255, 0, 0, 51})) << "alpha is straight";
+    EXPECT_EQ(PixelOf("ui/things/panel", -1, -1), Blue);
+    EXPECT_EQ(PixelOf("ui/things/panel", 8, 0), (Pixel{51, 0, 0, 51})) << "premultiplied";
+    EXPECT_EQ(PixelOf("ui/things/panel", 2, 0, 1), (Pixel{0, 0, 128, 128})) << "the half copy, across the edge";
 }
 
-TEST_F(BakerTest, SpillsOntoFurtherPagesAndLeavesNothingStale) {
-    WriteSvg("world/big.svg", Square("a", 1400, "red") + Square("b", 1400, "blue") + Square("c", 1400, "red"));
+TEST_F(BakerTest, KeepsEachAtlasInAFileAndLeavesNothingStale) {
+    WriteSvg("world/big.svg", Square("a", 101, "red") + Square("b", 101, "blue"));
     WriteFile(_folders.Output / "notes.txt", "not the baker's");
     Bake(_folders);
-    EXPECT_EQ(Index()["pages"][2], Json({{"file", "world_1.png"}, {"size", {1404, 1404}}}));
-    EXPECT_EQ(PixelOf("world/big/a", 1401, 1401), Red);
-    EXPECT_EQ(PixelOf("world/big/c", 1401, 1401), Red);
+    EXPECT_TRUE(fs::exists(_folders.Output / "world.atlas"));
+    EXPECT_EQ(PixelOf("world/big/a", 101, 101), Red);
+    EXPECT_EQ(PixelOf("world/big/a", 13, 13, 3), Red) << "odd sizes are rounded up, and do not fade";
     EXPECT_EQ(PixelOf("world/big/b", 0, 0), Blue);
 
     fs::remove_all(_folders.Assets / "art/world");
     Bake(_folders);
     EXPECT_EQ(Index()["sprites"].size(), 1U);
-    EXPECT_FALSE(fs::exists(_folders.Output / "world_0.png"));
+    EXPECT_FALSE(fs::exists(_folders.Output / "world.atlas"));
     EXPECT_EQ(ListFolder(_folders.Output / "cache").size(), 2U) << "the white sprite and its atlas";
     EXPECT_TRUE(fs::exists(_folders.Output / "notes.txt"));
 }
@@ -120,7 +126,7 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndSharesItsCache) {
     const std::size_t entries = ListFolder(_folders.SharedCache).size();
     EXPECT_EQ(Bake(_folders), 0);
 
-    fs::remove(_folders.Output / "ui_0.png");
+    fs::remove(_folders.Output / "ui.atlas");
     EXPECT_EQ(Bake(_folders), 1);
 
     WriteSvg("palette.svg", Paint("fire", "blue"));

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <lz4hc.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 namespace baker {
 namespace {
@@ -25,13 +25,21 @@ Image Image::Load(const Path& png) {
     if (!bytes) throw std::runtime_error("cannot read " + png.string());
     Image image(width, height);
     std::memcpy(image._pixels.data(), bytes.get(), image._pixels.size() * sizeof(Pixel));
+    for (Pixel& pixel : image._pixels) {
+        for (std::size_t channel = 0; channel < Alpha; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[Alpha] + 127) / 255);
+        }
+    }
     return image;
 }
 
-void Image::Save(const Path& png) const {
-    if (stbi_write_png(png.c_str(), _width, _height, Channels, _pixels.data(), 0) == 0) {
-        throw std::runtime_error("cannot write " + png.string());
-    }
+std::string Image::Compressed() const {
+    const int size = static_cast<int>(_pixels.size() * sizeof(Pixel));
+    const int room = LZ4_compressBound(size);
+    std::string block(static_cast<std::size_t>(room), '\0');
+    const auto* bytes = reinterpret_cast<const char*>(_pixels.data());
+    block.resize(static_cast<std::size_t>(LZ4_compress_HC(bytes, block.data(), size, room, LZ4HC_CLEVEL_MIN)));
+    return block;
 }
 
 Area Image::Drawn() const {
@@ -54,13 +62,30 @@ Area Image::Drawn() const {
     return {left, top, std::min(right, _width) - left, std::min(bottom, _height) - top};
 }
 
-void Image::Paste(const Image& source, Area part, int x, int y, int extrusion) {
-    for (int row = -extrusion; row < part.Height + extrusion; ++row) {
-        const int sourceY = part.Y + std::clamp(row, 0, part.Height - 1);
-        for (int column = -extrusion; column < part.Width + extrusion; ++column) {
-            _pixels[Index(x + column, y + row)] = source.At(part.X + std::clamp(column, 0, part.Width - 1), sourceY);
+Image Image::Cut(Area part) const {
+    Image cut(part.Width, part.Height);
+    for (int y = 0; y < part.Height; ++y) {
+        const int row = std::clamp(part.Y + y, 0, _height - 1);
+        for (int x = 0; x < part.Width; ++x) {
+            cut._pixels[cut.Index(x, y)] = At(std::clamp(part.X + x, 0, _width - 1), row);
         }
     }
+    return cut;
+}
+
+Image Image::Halved() const {
+    Image half((_width + 1) / 2, (_height + 1) / 2);
+    const Image even = Cut({0, 0, 2 * half._width, 2 * half._height});
+    for (int y = 0; y < half._height; ++y) {
+        for (int x = 0; x < half._width; ++x) {
+            for (std::size_t channel = 0; channel < Channels; ++channel) {
+                const auto at = [&](int right, int down) { return even.At(2 * x + right, 2 * y + down)[channel]; };
+                half._pixels[half.Index(x, y)][channel] =
+                    static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace baker

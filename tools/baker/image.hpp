@@ -14,7 +14,7 @@ struct Area {
     int Height = 0;
 };
 
-/// A picture in memory: red, green, blue and straight alpha, the top row first.
+/// A picture in memory: red, green and blue, each multiplied by the alpha that follows, the top row first.
 class Image {
 public:
     using Pixel = std::array<std::uint8_t, 4>;
@@ -23,7 +23,8 @@ public:
     Image(int width, int height);
 
     static Image Load(const Path& png);
-    void Save(const Path& png) const;
+    /// The pixels as one LZ4 block.
+    std::string Compressed() const;
 
     Area Whole() const { return {0, 0, _width, _height}; }
     const Pixel& At(int x, int y) const { return _pixels[Index(x, y)]; }
@@ -31,8 +32,10 @@ public:
     /// What is drawn, with one clear pixel around it for filtering to fade into.
     Area Drawn() const;
 
-    /// Copies a part of `source` to (x, y), and repeats its edge pixels `extrusion` times outwards.
-    void Paste(const Image& source, Area part, int x, int y, int extrusion);
+    /// A copy of a part. Beyond the picture, its edge pixels are repeated.
+    Image Cut(Area part) const;
+    /// At half the size, rounded up.
+    Image Halved() const;
 
 private:
     std::size_t Index(int x, int y) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ public:
     // A texture that a pass can draw into.
     virtual TextureId CreateTarget(PixelSize size) = 0;
     // Replaces a region with these pixels, row by row from the top.
-    virtual void UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) = 0;
+    virtual void UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
     // False while nobody would see this frame, which spares the engine from drawing it.

@@ -11,11 +11,12 @@
 
 namespace engine {
 
-// The sprites' textures. A page is loaded when one of its sprites is first drawn, and gets reduced
-// copies of them all, so that a sprite drawn small neither shimmers nor needs another draw call.
+// The sprites' textures. It holds only what has been drawn, in the sizes it was drawn at: a sprite drawn
+// small uses a reduced copy, and does not shimmer. Small copies share pages, and so draw calls.
 class Atlas {
 public:
-    Atlas(Host& host, Sprites& sprites) : _host(host), _sprites(sprites) {}
+    Atlas(Host& host, Sprites& sprites);
+    ~Atlas();
 
     // The copy of the sprite's quad that suits so many of its baked pixels to a pixel of the target.
     TextureRegion Region(Sprite sprite, float reduction);
@@ -24,27 +25,20 @@ public:
     // White where the sprite's quad is clear, and clear where it is solid.
     TextureRegion Inverse(Sprite sprite);
 
-    // Loads the pages that are not yet loaded, side by side.
-    void LoadAll();
-
 private:
-    // Full size, a half, a quarter and an eighth.
-    static constexpr size_t Levels = 4;
-    struct Sheet;
+    class Page;
     struct Entry {
-        std::array<TextureRegion, Levels> Copies;
-        // Kept until the inverse is made of it: reading the page again would stall the game.
-        std::vector<uint8_t> Alpha;
-        std::optional<Texture> Inverse;
+        std::array<std::optional<TextureRegion>, SpriteData::CopyCount> Copies;
+        std::optional<TextureRegion> Inverse;
     };
 
-    Entry& EntryOf(Sprite sprite);
-    void Add(Sheet sheet);
+    // Finds room for a picture with a rim, and returns so much of what lies within the rim.
+    TextureRegion Store(Picture picture, Vec2 extent);
 
     Host& _host;
     Sprites& _sprites;
     Sprite _white;
-    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<std::unique_ptr<Page>> _pages;
     std::unordered_map<const SpriteData*, Entry> _entries;
 };
 

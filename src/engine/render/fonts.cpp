@@ -226,7 +226,7 @@ Fonts::Picture Fonts::Store(const Coverage& coverage, int pixelSize) {
     std::vector<Pixel> pixels;
     pixels.reserve(coverage.Values.size());
     for (const uint8_t value : coverage.Values) pixels.push_back({value, value, value, value});
-    _sheet->Update(area, pixels);
+    _sheet->Update(area, std::move(pixels));
 
     const Vec2 size(area.Width, area.Height);
     const Vec2 place(area.X, area.Y);

@@ -73,7 +73,7 @@ void Painter::DrawSprite(const Mat4& toWorld, Sprite sprite, const Rect& rect, P
 
     const SpriteData& data = sprite.Data();
     const Vec2 stretch = IsSliced(data, fit) ? Vec2(BorderScale(data, rect, fit)) : rect.Size() / data.Box.Size();
-    const Vec2 reduction = Vec2(data.Pixels.z, data.Pixels.w) / (data.Quad.Size() * stretch * projection.Scale());
+    const Vec2 reduction = Vec2(data.Pixels) / (data.Quad.Size() * stretch * projection.Scale());
     AddSprite(projection, _atlas.Region(sprite, std::sqrt(reduction.x * reduction.y)), data, rect, TintOf(paint), fit);
 }
 

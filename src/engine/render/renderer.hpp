@@ -22,8 +22,6 @@ public:
     // Draws in screen units over everything else.
     Event<Painter&> OnOverlay;
 
-    // Loads every sprite now, rather than in the middle of play.
-    void Preload() { _atlas.LoadAll(); }
     // The picture of this moment; it lasts until the next call.
     const DrawList& Draw();
     // The cameras on active objects, in the order of the hierarchy.

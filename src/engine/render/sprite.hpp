@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -13,15 +14,20 @@ inline constexpr float PixelsPerUnit = 100;
 
 // What the baker recorded of a sprite. Rectangles are in sprite pixels from its origin, y up.
 struct SpriteData {
+    // Full size, a half, a quarter and an eighth.
+    static constexpr int CopyCount = 4;
+
     std::string Name;
     // The native rectangle, and the part of it that is left when the clear margins are trimmed.
     Rect Box;
     Rect Quad;
     // Left, top, right, bottom; all 0 unless it is a nine-slice.
     Vec4 Border{0};
-    // Where the quad lies in the atlas: x, y from the top, width, height.
-    int Page = 0;
-    glm::ivec4 Pixels{0};
+    // The quad's size in baked pixels.
+    glm::ivec2 Pixels{0};
+    // The file that holds its copies, where each of them starts, and where the last one ends.
+    std::string Atlas;
+    std::array<int, CopyCount + 1> Offsets{};
 };
 
 // A baked picture, or none: a handle that is as cheap as a pointer and lasts as long as the engine.

@@ -1,6 +1,9 @@
 #include "engine/render/sprites.hpp"
 
+#include <fstream>
+
 #include <fmt/core.h>
+#include <lz4.h>
 
 #include "engine/core/context.hpp"
 #include "engine/core/files.hpp"
@@ -42,34 +45,40 @@ Sprite Sprites::Get(std::string_view name) {
     return sprite;
 }
 
-const std::vector<Sprites::Page>& Sprites::Pages() {
-    if (_sprites.empty()) Load();
-    return _pages;
+Picture Sprites::Read(Sprite sprite, int halvings) const {
+    const SpriteData& data = sprite.Data();
+    const std::string file = _folder + "/" + data.Atlas;
+    const int length = std::max(data.Offsets.at(halvings + 1) - data.Offsets[halvings], 0);
+    std::string block(length, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.seekg(data.Offsets[halvings]).read(block.data(), length);
+
+    const glm::ivec2 size = glm::ivec2(glm::ceil(Vec2(data.Pixels) / float(1 << halvings))) + 2;
+    Picture picture{{size.x, size.y}, std::vector<Pixel>(size_t(size.x) * size.y)};
+    const int bytes = int(picture.Pixels.size() * sizeof(Pixel));
+    if (!stream || LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(picture.Row(0)), length, bytes) != bytes) {
+        throw std::runtime_error(fmt::format("{}: cannot read the sprite {}", file, data.Name));
+    }
+    return picture;
 }
 
 void Sprites::Load() {
     const std::string file = _folder + "/sprites.json";
     const JsonDocument document = JsonDocument::Parse(ReadFile(file), file);
-    const JsonReader pageList = JsonReader(document).Field("pages");
     const JsonReader entries = JsonReader(document).Field("sprites");
 
-    std::vector<Page> pages;
-    for (size_t i = 0; i < pageList.Size(); ++i) {
-        pages.push_back({.File = _folder + "/" + pageList.Item(i).Field("file").Text()});
-    }
     decltype(_sprites) sprites;
     for (size_t i = 0; i < entries.EntryCount(); ++i) {
         const JsonReader entry = entries.ValueAt(i);
         SpriteData& data = sprites[entries.KeyAt(i)] = {.Name = entries.KeyAt(i),
                                                         .Box = ReadSheetRect(entry.Field("box")),
                                                         .Quad = ReadSheetRect(entry.Field("quad")),
-                                                        .Page = entry.Field("page").Int(),
-                                                        .Pixels = entry.Field("pixels").As<Vec4>()};
+                                                        .Pixels = entry.Field("pixels").As<Vec2>(),
+                                                        .Atlas = entry.Field("atlas").Text()};
         entry.Read("border", data.Border);
-        if (size_t(data.Page) >= pages.size()) entry.Field("page").Fail("there is no such page");
-        pages[data.Page].Members.emplace_back(data);
+        const JsonReader offsets = entry.Field("offsets");
+        for (size_t copy = 0; copy < data.Offsets.size(); ++copy) data.Offsets[copy] = offsets.Item(copy).Int();
     }
-    _pages = std::move(pages);
     _sprites = std::move(sprites);
 }
 

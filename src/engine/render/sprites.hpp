@@ -3,20 +3,15 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/platform/picture.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace engine {
 
-// The catalogue of baked sprites, by name. It is read on first use and touches no picture.
+// The catalogue of baked sprites, by name. It is read on first use; pixels are read only when asked for.
 class Sprites {
 public:
-    struct Page {
-        std::string File;
-        std::vector<Sprite> Members;
-    };
-
     explicit Sprites(std::string bakedFolder) : _folder(std::move(bakedFolder)) {}
 
     // None when there is no such sprite.
@@ -24,14 +19,13 @@ public:
     // The same, but there must be one.
     Sprite Get(std::string_view name);
 
-    const std::vector<Page>& Pages();
-    const Page& PageOf(Sprite sprite) const { return _pages.at(sprite.Data().Page); }
+    // The pixels of the sprite's quad, halved so many times, and a rim that repeats the outermost ones.
+    Picture Read(Sprite sprite, int halvings) const;
 
 private:
     void Load();
 
     std::string _folder;
-    std::vector<Page> _pages;
     std::map<std::string, SpriteData, std::less<>> _sprites;
 };
 

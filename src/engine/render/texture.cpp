@@ -11,15 +11,15 @@ Texture::Texture(Host& host, PixelSize size, Use use)
     : _host(host), _size(size), _id(use == Use::Target ? host.CreateTarget(size) : host.CreateTexture(size)) {}
 
 Texture::Texture(Host& host, PixelSize size, std::span<const Pixel> pixels) : Texture(host, size) {
-    Update({0, 0, size.Width, size.Height}, pixels);
+    Update({0, 0, size.Width, size.Height}, {pixels.begin(), pixels.end()});
 }
 
 Texture::~Texture() {
     _host.DestroyTexture(_id);
 }
 
-void Texture::Update(PixelRect region, std::span<const Pixel> pixels) {
-    _host.UpdateTexture(_id, region, pixels);
+void Texture::Update(PixelRect region, std::vector<Pixel> pixels) {
+    _host.UpdateTexture(_id, region, std::move(pixels));
 }
 
 RenderTexture::RenderTexture(Vec2 size) : _size(size) {

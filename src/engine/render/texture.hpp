@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/platform/draw_list.hpp"
 
@@ -24,7 +25,7 @@ public:
 
     TextureId Id() const { return _id; }
     PixelSize Size() const { return _size; }
-    void Update(PixelRect region, std::span<const Pixel> pixels);
+    void Update(PixelRect region, std::vector<Pixel> pixels);
 
 private:
     Host& _host;

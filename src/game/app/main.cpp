@@ -5,7 +5,6 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/sdl/sdl_host.hpp"
-#include "engine/render/renderer.hpp"
 #include "engine/runtime/engine.hpp"
 #include "game/app/options.hpp"
 #include "game/app/start_game.hpp"
@@ -24,7 +23,6 @@ int Play(const game::Options& options, engine::Log& log, const std::string& data
     if (!host.HasSound()) log.Warning("There is no audio device; playing without sound");
 
     engine::Engine engine(host, log, folders, seed);
-    engine.Use<engine::Renderer>().Preload();
     game::StartGame(engine, options.Flags);
     host.Run(engine.Use<engine::Clock>(), [&engine](float seconds) { engine.Frame(seconds); });
     return engine.Use<engine::ExitStatus>().Code();

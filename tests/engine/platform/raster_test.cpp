@@ -33,8 +33,8 @@ TEST(HeadlessHost, BlendsClipsAndReplaysTexturesAndTargetsUpright) {
     HeadlessHost host({8, 8});
     const TextureId texture = host.CreateTexture({2, 2});
     const TextureId target = host.CreateTarget({2, 2});
-    host.UpdateTexture(texture, {0, 0, 1, 1}, {&Red, 1});
-    EXPECT_THROW(host.UpdateTexture(texture, {2, 0, 1, 1}, {&Red, 1}), std::out_of_range);
+    host.UpdateTexture(texture, {0, 0, 1, 1}, {Red});
+    EXPECT_THROW(host.UpdateTexture(texture, {2, 0, 1, 1}, {Red}), std::out_of_range);
 
     DrawList list;
     list.BeginPass(target, {});
@@ -52,7 +52,7 @@ TEST(HeadlessHost, BlendsClipsAndReplaysTexturesAndTargetsUpright) {
     EXPECT_THAT(picture.At(1, 7), IsNear(Pixel{128, 0, 127}));
     EXPECT_THAT(picture.At(5, 5), IsNear(Pixel{128, 0, 255}));
 
-    host.UpdateTexture(texture, {0, 1, 1, 1}, {&Red, 1});
+    host.UpdateTexture(texture, {0, 1, 1, 1}, {Red});
     host.Resize({16, 12});
     const Picture later = host.Screenshot();
     EXPECT_THAT(later.At(0, 0), IsNear(Red));

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sketch.hpp"
 #include "engine/scene/resources.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -210,12 +212,30 @@ TEST_F(Rendering, AFailingDrawableSpoilsNoOther) {
     EXPECT_THAT(Reds(), ElementsAre(255));
 }
 
-TEST_F(Rendering, PreloadingLoadsEachPageOnce) {
-    Sketch::Add(_engine, [](Painter& painter) { painter.DrawRect(Unmoved, {{0, 0}, {9, 9}}, {}); });
-    Draw();
+TEST_F(Rendering, SpritesLoadWhenFirstDrawnAndSmallOnesShareAPage) {
+    std::vector<std::string> names{"white", "ui/runes/air", "world/mage/body"};
+    Sketch::Add(_engine, [&](Painter& painter) {
+        for (const std::string& name : names)
+            painter.DrawSprite(Unmoved, Named(name.c_str()), {{0, 0}, {900, 900}}, {});
+    });
+    EXPECT_EQ(Draw().Passes().back().Commands.size(), 1u);
     EXPECT_EQ(_engine.Host().TextureCount(), 1u);
-    _engine.Use<Renderer>().Preload();
-    EXPECT_EQ(_engine.Host().TextureCount(), _engine.Use<Sprites>().Pages().size());
+
+    names.push_back("pictures/locations/first");
+    for (int frame = 0; frame < 2; ++frame) Draw();
+    EXPECT_EQ(_engine.Host().TextureCount(), 2u) << "a large one has its own, once";
+}
+
+TEST(SpritesTest, ADamagedAtlasIsAnErrorThatNamesIt) {
+    const test::TempFolder baked;
+    ReplaceFile(baked / "sprites.json", R"({"sprites": {"dot": {"atlas": "ui.atlas", "pixels": [1, 1],
+        "box": [0, 0, 1, 1], "quad": [0, 0, 1, 1], "offsets": [0, 4, 99, 0, 0]}}})");
+    ReplaceFile(baked / "ui.atlas", "rubbish");
+    Sprites sprites(baked.Path());
+    for (int halvings = 0; halvings < SpriteData::CopyCount; ++halvings) {
+        EXPECT_THAT([&] { sprites.Read(sprites.Get("dot"), halvings); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("ui.atlas: cannot read the sprite dot")));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ SDL_Rect ToSdl(PixelRect rect) {
     return {rect.X, rect.Y, rect.Width, rect.Height};
 }
 
+void Fill(SDL_Texture* texture, PixelRect region, const std::vector<Pixel>& pixels) {
+    const SDL_Rect rect = ToSdl(region);
+    Require(SDL_UpdateTexture(texture, &rect, pixels.data(), rect.w * int(sizeof(Pixel))), "Cannot fill a texture");
+}
+
+// Strip by strip, which takes next to no memory.
+void MakeTransparent(SDL_Texture* texture, PixelSize size) {
+    constexpr int Rows = 32;
+    const std::vector<Pixel> strip(size_t(size.Width) * Rows);
+    for (int y = 0; y < size.Height; y += Rows)
+        Fill(texture, {0, y, size.Width, std::min(Rows, size.Height - y)}, strip);
+}
+
 // A phone's shape, most of the desktop's height.
 PixelSize SizeForDesktop() {
     SDL_Rect desktop;
@@ -93,14 +106,14 @@ TextureId RasterHost::CreateTarget(PixelSize size) {
     return Add({.Size = size, .IsTarget = true});
 }
 
-void RasterHost::UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) {
+void RasterHost::UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) {
     Texture& target = Find(texture);
     const bool fits = std::min({region.X, region.Y, region.Width, region.Height}) >= 0 &&
                       region.X + region.Width <= target.Size.Width && region.Y + region.Height <= target.Size.Height;
     if (!fits || pixels.size() != size_t(region.Width) * region.Height) {
         throw std::out_of_range("The pixels do not fit the texture's region");
     }
-    if (!pixels.empty()) target.Patches.push_back({region, {pixels.begin(), pixels.end()}});
+    if (!pixels.empty()) target.Patches.push_back({region, std::move(pixels)});
 }
 
 void RasterHost::DestroyTexture(TextureId texture) {
@@ -120,27 +133,22 @@ RasterHost::Texture& RasterHost::Find(TextureId id) {
 
 void RasterHost::Load(Texture& texture) {
     const auto [width, height] = texture.Size;
-    const PixelRect whole{0, 0, width, height};
-    if (!texture.IsTarget && (texture.Patches.empty() || texture.Patches.front().Region != whole)) {
-        texture.Patches.insert(texture.Patches.begin(), {whole, std::vector<Pixel>(size_t(width) * height)});
-    }
     const int access = texture.IsTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     texture.Loaded.reset(
         Required(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height), "Cannot make a texture"),
         SDL_DestroyTexture);
     SDL_SetTextureBlendMode(texture.Loaded.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(texture.Loaded.get(), SDL_ScaleModeLinear);
+    const bool isFilled = !texture.Patches.empty() && texture.Patches.front().Region == PixelRect{0, 0, width, height};
+    if (!texture.IsTarget && !isFilled) MakeTransparent(texture.Loaded.get(), texture.Size);
 }
 
 SDL_Texture* RasterHost::Prepare(TextureId id) {
     if (id == TextureId::None) return nullptr;
     Texture& texture = Find(id);
     if (!texture.Loaded) Load(texture);
-    for (const Patch& patch : std::exchange(texture.Patches, {})) {
-        const SDL_Rect region = ToSdl(patch.Region);
-        Require(SDL_UpdateTexture(texture.Loaded.get(), &region, patch.Pixels.data(), region.w * int(sizeof(Pixel))),
-                "Cannot fill a texture");
-    }
+    for (const Patch& patch : std::exchange(texture.Patches, {}))
+        Fill(texture.Loaded.get(), patch.Region, patch.Pixels);
     return texture.Loaded.get();
 }
 

@@ -19,7 +19,7 @@ class RasterHost : public Host {
 public:
     TextureId CreateTexture(PixelSize size) override;
     TextureId CreateTarget(PixelSize size) override;
-    void UpdateTexture(TextureId texture, PixelRect region, std::span<const Pixel> pixels) override;
+    void UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) override;
     void DestroyTexture(TextureId texture) override;
 
     size_t TextureCount() const { return _textures.size(); }
