@@ -1,5 +1,6 @@
 #include "engine/platform/draw_list.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -35,7 +36,9 @@ void DrawList::Add(TextureId texture, PixelRect clip, std::span<const Vertex> ve
         commands.push_back({texture, clip, int(_indices.size()), 0});
     }
     commands.back().IndexCount += int(indices.size());
-    for (const int index : indices) _indices.push_back(int(_vertices.size()) + index);
+    const int offset = int(_vertices.size());
+    const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
+    std::for_each(added, _indices.end(), [offset](int& index) { index += offset; });
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 

@@ -42,7 +42,6 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 void Batcher::Begin(PixelRect viewport) {
     _viewport = viewport;
     _batchCount = 0;
-    _topBatch.fill(0);
 }
 
 void Batcher::Add(TextureId texture, std::span<const Vertex> corners, const Rect& clip) {
@@ -61,7 +60,10 @@ void Batcher::Add(TextureId texture, std::span<const Vertex> corners, const Rect
     } else {
         Polygon polygon;
         for (const Vertex& corner : corners) polygon.Add(corner);
-        for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, clip.Min[axis], 1), axis, clip.Max[axis], -1);
+        for (const int axis : {0, 1}) {
+            if (bounds.Min[axis] < clip.Min[axis]) polygon = Cut(polygon, axis, clip.Min[axis], 1);
+            if (bounds.Max[axis] > clip.Max[axis]) polygon = Cut(polygon, axis, clip.Max[axis], -1);
+        }
         batch.Vertices.insert(batch.Vertices.end(), polygon.Corners.begin(), polygon.Corners.begin() + polygon.Count);
     }
     for (int i = first + 2; i < int(batch.Vertices.size()); ++i) {
@@ -76,20 +78,24 @@ Batcher::Batch& Batcher::BatchFor(TextureId texture, const Rect& bounds) {
     };
     const glm::ivec2 first = cellOf(bounds.Min);
     const glm::ivec2 last = cellOf(bounds.Max);
-    const auto row = [&](int y) { return std::span(_topBatch).subspan(y * GridSize + first.x, last.x - first.x + 1); };
+    const uint64_t columns = ~uint64_t(0) >> (GridSize - 1 - (last.x - first.x)) << first.x;
+    const auto rowsOf = [&](Batch& batch) { return std::span(batch.Cells).subspan(first.y, last.y - first.y + 1); };
 
-    uint32_t index = 0;
-    for (int y = first.y; y <= last.y; ++y) index = std::max(index, std::ranges::max(row(y)));
-    while (index < _batchCount && _batches[index].Texture != texture) ++index;
-    for (int y = first.y; y <= last.y; ++y) std::ranges::fill(row(y), index);
-
-    if (index == _batchCount) {
-        if (++_batchCount > _batches.size()) _batches.emplace_back();
-        _batches[index].Texture = texture;
-        _batches[index].Vertices.clear();
-        _batches[index].Indices.clear();
+    // It sinks until it meets something that it has to lie on.
+    size_t chosen = _batchCount;
+    for (size_t i = _batchCount; i-- > 0;) {
+        if (_batches[i].Texture == texture) chosen = i;
+        if (std::ranges::any_of(rowsOf(_batches[i]), [columns](uint64_t row) { return row & columns; })) break;
     }
-    return _batches[index];
+    if (chosen == _batchCount) {
+        if (++_batchCount > _batches.size()) _batches.emplace_back();
+        _batches[chosen].Texture = texture;
+        _batches[chosen].Vertices.clear();
+        _batches[chosen].Indices.clear();
+        _batches[chosen].Cells.fill(0);
+    }
+    for (uint64_t& row : rowsOf(_batches[chosen])) row |= columns;
+    return _batches[chosen];
 }
 
 void Batcher::Submit(DrawList& list) const {

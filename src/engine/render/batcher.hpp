@@ -19,20 +19,20 @@ public:
     void Submit(DrawList& list) const;
 
 private:
+    static constexpr int GridSize = 64;
     struct Batch {
         TextureId Texture = TextureId::None;
         std::vector<Vertex> Vertices;
         std::vector<int> Indices;
+        // A bit for each cell that it draws in, row by row of a grid over the viewport.
+        std::array<uint64_t, GridSize> Cells{};
     };
-    static constexpr int GridSize = 64;
 
     Batch& BatchFor(TextureId texture, const Rect& bounds);
 
     PixelRect _viewport;
     std::vector<Batch> _batches;
     size_t _batchCount = 0;
-    // For each cell of a grid over the viewport, the last batch that draws in it.
-    std::array<uint32_t, GridSize * GridSize> _topBatch{};
 };
 
 }  // namespace engine

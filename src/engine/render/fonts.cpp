@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>
@@ -24,6 +25,44 @@ int RasterSize(float pixelSize) {
     constexpr float StepsPerDoubling = 3;
     return RoundToInt(std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling) / StepsPerDoubling));
 }
+
+// A round pen with a soft edge, kept as the right half of each row below its centre.
+class Pen {
+public:
+    explicit Pen(float radius) : _rows(CeilToInt(radius) + 1) {
+        for (size_t y = 0; y < _rows.size(); ++y) {
+            for (size_t x = 0; x < _rows.size(); ++x) {
+                const int depth = RoundToInt((radius - std::hypot(float(x), float(y))) * 255);
+                if (depth >= 255) {
+                    ++_rows[y].Solid;
+                } else if (depth > -255) {
+                    _rows[y].Edge.push_back(depth);
+                }
+            }
+        }
+    }
+
+    // Inks one of its rows around `middle`. How much of the pixel below the pen's centre is covered tells how
+    // far beyond that centre the shape's edge lies.
+    void Press(uint8_t* middle, int down, int covered) const {
+        const Row& row = _rows[std::abs(down)];
+        int x = row.Solid;
+        if (x > 0) std::fill(middle - x + 1, middle + x, 255);
+        for (const int depth : row.Edge) {
+            for (uint8_t* pixel : {middle - x, middle + x})
+                *pixel = uint8_t(std::clamp<int>(depth + covered, *pixel, 255));
+            ++x;
+        }
+    }
+
+private:
+    struct Row {
+        int Solid = 0;
+        // How deep in the pen the pixels beyond the solid ones lie, in 255ths.
+        std::vector<int> Edge;
+    };
+    std::vector<Row> _rows;
+};
 
 // Keeps the font library started.
 struct FontLibrary {
@@ -52,11 +91,7 @@ struct Fonts::Coverage {
     Coverage Grown(float radius) const {
         const int reach = CeilToInt(radius);
         Coverage grown(Corner - reach, glm::ivec2(Width, Height) + 2 * reach);
-        const int side = 2 * reach + 1;
-        std::vector<int> pen;
-        for (int y = -reach; y <= reach; ++y) {
-            for (int x = -reach; x <= reach; ++x) pen.push_back(RoundToInt((radius - std::hypot(x, y)) * 255));
-        }
+        const Pen pen(radius);
         for (int y = 1; y + 1 < Height; ++y) {
             for (int x = 1; x + 1 < Width; ++x) {
                 const int value = At(x, y);
@@ -65,11 +100,8 @@ struct Fonts::Coverage {
                     grown.At(x + reach, y + reach) = 255;
                     continue;
                 }
-                // How much of the pixel is covered tells how far beyond its centre the edge lies.
-                for (int penY = 0; penY < side; ++penY) {
-                    uint8_t* row = &grown.At(x, y + penY);
-                    const int* depth = &pen[penY * side];
-                    for (int i = 0; i < side; ++i) row[i] = uint8_t(std::clamp<int>(depth[i] + value, row[i], 255));
+                for (int down = -reach; down <= reach; ++down) {
+                    pen.Press(&grown.At(x + reach, y + reach + down), down, value);
                 }
             }
         }
@@ -182,7 +214,8 @@ Sprite Fonts::InlineSprite(std::string_view name) {
 }
 
 const Fonts::Glyph& Fonts::Rasterise(Font font, char32_t code, float pixelSize) {
-    const int size = RasterSize(pixelSize);
+    if (std::exchange(_lastPixelSize, pixelSize) != pixelSize) _lastRasterSize = RasterSize(pixelSize);
+    const int size = _lastRasterSize;
     const uint64_t key = uint64_t(font) << 48 | uint64_t(size) << 32 | code;
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
 

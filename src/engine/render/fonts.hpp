@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -65,6 +66,9 @@ private:
     std::vector<std::unique_ptr<Texture>> _fullSheets;
     PixelRect _row;
     size_t _rasterCount = 0;
+    // A text asks for all of its glyphs at one size.
+    std::optional<float> _lastPixelSize;
+    int _lastRasterSize = 0;
 };
 
 }  // namespace engine
