@@ -29,6 +29,8 @@ public:
     virtual void UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
+    // A load that takes many frames is over sooner if the host neither waits between them nor shows them all.
+    virtual void SetLoading(bool /*loading*/) {}
     // False while nobody would see this frame, which spares the engine from drawing it.
     virtual bool WantsPicture() const = 0;
     virtual void Present(const DrawList& picture) = 0;

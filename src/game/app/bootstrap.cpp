@@ -6,6 +6,7 @@
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/haptics.hpp"
+#include "engine/platform/host.hpp"
 #include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
@@ -68,13 +69,18 @@ engine::Task<> Bootstrap::StartUp() {
     Use<engine::Scenes>().KeepAcrossLoads(GetObject());
     _loadingCurtain->Show();
     ApplyCommandLine();
+    auto& host = Use<engine::Host>();
+    host.SetLoading(true);
     try {
         co_await RegisterServices();
         co_await engine::NextFrame();
         co_await _game->Initialize(_serviceLocator, _autoAttack);
         while (_loadingCurtain->IsClosed()) co_await engine::NextFrame();
+        host.SetLoading(false);
+        co_await engine::NextFrame();
         Use<engine::Log>().Info(ReadyText);
     } catch (const std::exception& error) {
+        host.SetLoading(false);
         Use<engine::ExitStatus>().Fail(error.what());
         _loadingCurtain->ShowFailure(error.what());
     }

@@ -25,7 +25,7 @@ class TouchInputService;
 // curtain stays up and says why. It owns the services until the process ends.
 class Bootstrap : public engine::Component {
 public:
-    // Logged when the curtain first opens.
+    // Logged once the first picture of the opening curtain has been shown.
     static constexpr char ReadyText[] = "Ready to play";
 
     ServiceLocator& Services() { return _serviceLocator; }

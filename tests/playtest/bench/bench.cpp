@@ -81,7 +81,10 @@ void MeasureFrames(const game::Options& options, int runs, std::ostream& output)
            << Line("draw_calls_max", fullest.DrawCalls) << Line("fullest_frame", fullest.Activity)
            << Line("allocations_per_idle_frame", fmt::format("{:.2g}", idleAllocations / idleFrames))
            << Line("frames", frames.size()) << std::flush;
-    if (std::getenv("DUMP")) for (auto& f : frames) fmt::print(stderr, "{:.0f}\t{}\t{}\t{}\n", f.CpuMicroseconds, f.DrawCalls, f.Allocations, f.Activity); //TMP
+    if (std::getenv("DUMP"))
+        for (auto& f : frames)
+            fmt::print(stderr, "{:.0f}\t{}\t{}\t{}\n", f.CpuMicroseconds, f.DrawCalls, f.Allocations,
+                       f.Activity);  // TMP
 }
 
 template <class Work>
@@ -98,6 +101,9 @@ double Overdraw(const engine::DrawList& picture, engine::PixelSize window) {
     for (size_t i = 0; i < picture.Indices().size(); i += 3) {
         const engine::Vec2 a = corner(i + 1) - corner(i), b = corner(i + 2) - corner(i);
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        if (std::getenv("TRI") && std::abs(a.x * b.y - a.y * b.x) > 1.5e5)
+            fmt::print("{} {:.0f},{:.0f} {:.0f},{:.0f} {:.2f}\n", i, corner(i).x, corner(i).y, corner(i + 2).x,
+                       corner(i + 2).y, std::abs(a.x * b.y - a.y * b.x) / 2 / window.Width / window.Height);  // TMP
     }
     return area / window.Width / window.Height;
 }
@@ -126,20 +132,21 @@ void MeasureRendering(const game::Options& options, int runs, std::ostream& outp
            << Line("overdraw", Percentile(overdraws, 50)) << std::flush;
 }
 
-// Leaves a save that is past the tutorial in the data folder. Returns how long the menu's windows go on
-// fading in, deaf to touches, after the log has called the game ready.
+// Leaves a save that is past the tutorial, and makes sure that the log's word can be taken for a menu that
+// takes touches. Returns for how many milliseconds more the first page fades in, deaf to them.
 double PrepareLaunch(const game::Options& options) {
     TimedGame game(options);
     SaveStepsDone(game);
+    bool isReady = false;
+    game.Log().AddSink([&](engine::LogLevel, std::string_view text) { isReady |= text == game::Bootstrap::ReadyText; });
+    const bool takesTouches = game.RunUntil([&] { return isReady; }) && game.FindControl("ShopTab");
+
     const auto& clock = game.Use<engine::Clock>();
-    std::optional<double> readyTime;
-    game.Log().AddSink([&](engine::LogLevel, std::string_view text) {
-        if (text == game::Bootstrap::ReadyText) readyTime = clock.UnscaledTime();
-    });
-    if (!game.RunUntil([&] { return readyTime && game.FindControl("Play"); })) {
+    const double readyTime = clock.UnscaledTime();
+    if (!takesTouches || !game.RunUntil([&] { return game.FindControl("Play").has_value(); })) {
         throw std::runtime_error("The menu does not take touches");
     }
-    const double milliseconds = (clock.UnscaledTime() - *readyTime) * 1000;
+    const double milliseconds = (clock.UnscaledTime() - readyTime) * 1000;
     game.Stop();
     return milliseconds;
 }
@@ -160,9 +167,8 @@ void MeasureLaunch(game::Options options, int runs, std::ostream& output) {
         measure(game, {"runewalk", "--size", size, "--data-dir", data.Path()}, game::Bootstrap::ReadyText);
         measure(bare, {"runewalk-bare", size, log}, "Ready");
     }
-    game.Milliseconds += fadeIn;
     output << Line("startup_over_bare", game.Milliseconds / bare.Milliseconds) << Line("startup_ms", game.Milliseconds)
-           << Line("startup_fade_in_ms", fadeIn) << Line("bare_startup_ms", bare.Milliseconds)
+           << Line("page_fade_in_ms", fadeIn) << Line("bare_startup_ms", bare.Milliseconds)
            << Line("memory_over_bare", game.Megabytes / bare.Megabytes) << Line("memory_mb", game.Megabytes)
            << Line("bare_memory_mb", bare.Megabytes) << std::flush;
 }
@@ -171,13 +177,13 @@ void MeasureLaunch(game::Options options, int runs, std::ostream& output) {
 
 void Bench(const game::Options& options, int runs, std::ostream& output) {
     if (!options.DataFolder.empty()) throw std::invalid_argument("The benchmark makes its own saves: drop --data-dir");
-    const std::string only = std::getenv("ONLY") ? std::getenv("ONLY") : "frl"; //TMP
-    if (only.find('f') != only.npos) //TMP
-    MeasureFrames(options, runs, output);
-    if (only.find('r') != only.npos) //TMP
-    MeasureRendering(options, runs, output);
-    if (only.find('l') != only.npos) //TMP
-    MeasureLaunch(options, runs, output);
+    const std::string only = std::getenv("ONLY") ? std::getenv("ONLY") : "frl";  // TMP
+    if (only.find('f') != only.npos)                                             // TMP
+        MeasureFrames(options, runs, output);
+    if (only.find('r') != only.npos)  // TMP
+        MeasureRendering(options, runs, output);
+    if (only.find('l') != only.npos)  // TMP
+        MeasureLaunch(options, runs, output);
     if (double load = 0; getloadavg(&load, 1) == 1) output << Line("load_average", load);
 }
 

@@ -67,12 +67,12 @@ struct RasterHost::Display {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Renderer{nullptr, SDL_DestroyRenderer};
 
-    void Open(const std::string& title, PixelSize size, Uint32 windowFlags, Uint32 rendererFlags) {
+    void Open(const std::string& title, PixelSize size, Uint32 windowFlags) {
         Window.reset(Required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                size.Width, size.Height, windowFlags | SDL_WINDOW_OPENGL),
                               "Cannot open a window"));
-        Renderer.reset(Required(SDL_CreateRenderer(Window.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED),
-                                "Cannot start the renderer"));
+        Renderer.reset(
+            Required(SDL_CreateRenderer(Window.get(), -1, SDL_RENDERER_ACCELERATED), "Cannot start the renderer"));
         Require(SDL_SetRenderDrawBlendMode(Renderer.get(), PremultipliedBlend()), "The renderer cannot blend");
     }
 };
@@ -86,8 +86,8 @@ void RasterHost::OpenWindow(const std::string& title, std::optional<PixelSize> s
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 #endif
     _display = std::make_unique<Display>();
-    _display->Open(title, size ? *size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
-                   SDL_RENDERER_PRESENTVSYNC);
+    // No vertical sync: the loop keeps its own pace, which a slower display would hold back.
+    _display->Open(title, size ? *size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 SDL_Window* RasterHost::Window() const {
@@ -191,7 +191,7 @@ Picture RasterHost::RasterizeOffscreen(const DrawList& list, TextureId window, P
     if (!_display) {
         StartOffscreenVideo();
         auto display = std::make_unique<Display>();
-        display->Open("", {1, 1}, SDL_WINDOW_HIDDEN, 0);
+        display->Open("", {1, 1}, SDL_WINDOW_HIDDEN);
         _display = std::move(display);
     }
     Rasterize(list, window);

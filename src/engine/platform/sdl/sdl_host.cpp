@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_host.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 #include <utility>
 
@@ -16,6 +15,7 @@ constexpr int SampleRate = 44100;
 constexpr int SamplesPerBlock = 512;
 constexpr PixelSize SmallestWindow{135, 240};
 constexpr int SuspendedPollMilliseconds = 100;
+constexpr std::chrono::milliseconds LoadingPictureInterval(200);
 
 // The keys are named as SDL names them.
 std::optional<Key> KeyOfEvent(const SDL_KeyboardEvent& event) {
@@ -94,7 +94,6 @@ SdlHost::SdlHost(const std::string& title, std::optional<PixelSize> size) : _mix
 SdlHost::~SdlHost() = default;
 
 void SdlHost::Run(const Clock& clock, const std::function<void(float)>& frame) {
-    using Steady = std::chrono::steady_clock;
     Steady::time_point last = Steady::now();
     Steady::time_point due = last;
     while (true) {
@@ -108,6 +107,7 @@ void SdlHost::Run(const Clock& clock, const std::function<void(float)>& frame) {
         const Steady::time_point now = Steady::now();
         frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
 
+        if (_loadingPictureDue) continue;
         const auto interval = Steady::duration(std::chrono::seconds(1)) / std::max(clock.TargetFrameRate(), 1);
         due = std::max(due + interval, Steady::now());
         std::this_thread::sleep_until(due);
@@ -180,9 +180,18 @@ void SdlHost::ShowKeyboard(bool shown) {
     if (SDL_HasScreenKeyboardSupport()) shown ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void SdlHost::SetLoading(bool loading) {
+    _loadingPictureDue = loading ? std::optional(Steady::now() + LoadingPictureInterval) : std::nullopt;
+}
+
+bool SdlHost::WantsPicture() const {
+    return !_loadingPictureDue || Steady::now() >= *_loadingPictureDue;
+}
+
 void SdlHost::Present(const DrawList& picture) {
     Rasterize(picture);
     SDL_RenderPresent(Renderer());
+    if (_loadingPictureDue) SetLoading(true);
 }
 
 VoiceId SdlHost::StartVoice(const std::string& file, const VoiceSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,8 @@ public:
     PixelSize WindowSize() const override;
     std::vector<InputEvent> TakeInput() override;
     void ShowKeyboard(bool shown) override;
-    bool WantsPicture() const override { return true; }
+    void SetLoading(bool loading) override;
+    bool WantsPicture() const override;
     void Present(const DrawList& picture) override;
     VoiceId StartVoice(const std::string& file, const VoiceSettings& settings) override;
     void ChangeVoice(VoiceId voice, const VoiceSettings& settings) override { _mixer.Change(voice, settings); }
@@ -35,6 +37,7 @@ public:
     void PlayHaptic(HapticPreset preset) override;
 
 private:
+    using Steady = std::chrono::steady_clock;
     class Speaker;
     class Motor;
 
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<Speaker> _speaker;
     std::unique_ptr<Motor> _motor;
     std::vector<InputEvent> _input;
+    // While loading: when the next picture is due.
+    std::optional<Steady::time_point> _loadingPictureDue;
     bool _isSuspended = false;
     bool _isClosed = false;
 };
