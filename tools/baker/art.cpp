@@ -69,7 +69,7 @@ void Render(Sprite& sprite, const Cache& cache) {
     const Image picture = Image::Load(entry / "sprite.png");
     const Area kept = sprite.Drawing.Border ? picture.Whole() : picture.Drawn();
     if (std::max(kept.Width, kept.Height) > MaxSpriteSide) {
-        throw std::runtime_error(fmt::format("{} x {} pixels do not fit a page ({} at most); lower its data-scale",
+        throw std::runtime_error(fmt::format("{} x {} pixels do not fit a texture ({} at most); lower its data-scale",
                                              kept.Width, kept.Height, MaxSpriteSide));
     }
     sprite.Entry = Describe(sprite.Drawing, picture.Whole(), kept);

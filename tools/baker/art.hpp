@@ -4,7 +4,7 @@
 
 namespace baker {
 
-/// Bakes each folder of sheets into the pages of an atlas, and lists every sprite in sprites.json.
+/// Bakes each folder of sheets into an atlas, and lists every sprite in sprites.json.
 void BakeArt(const Path& art, Cache& cache, Output& output);
 
 }  // namespace baker

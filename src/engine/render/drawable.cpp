@@ -42,6 +42,11 @@ void DrawQueue::Draw(Painter& painter, DrawSpace space) {
     }
 }
 
+bool DrawQueue::HidesWorld() const {
+    const auto hides = [](const Entry& entry) { return entry.Item->IsActive() && entry.Item->HidesWorld(); };
+    return std::ranges::any_of(_entries, hides);
+}
+
 Rect SpriteRenderer::Bounds() const {
     const Rect& box = _sprite.Data().Box;
     const Vec2 scale = SpriteScale();

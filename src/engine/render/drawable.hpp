@@ -21,6 +21,8 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     virtual DrawSpace Space() const { return DrawSpace::World; }
+    // Whether it fills the whole screen just now, so that the world need not be drawn behind it.
+    virtual bool HidesWorld() const { return false; }
     // Called once for each camera that renders, or not at all. It must not change the scene's structure.
     virtual void Draw(Painter& painter) = 0;
 
@@ -37,6 +39,7 @@ public:
     // Takes the drawables at and below the object; those in a sorting group go to that group.
     void Collect(Object& root);
     void Draw(Painter& painter, DrawSpace space);
+    bool HidesWorld() const;
 
 private:
     struct Entry {

@@ -70,7 +70,7 @@ void Renderer::DrawWindow() {
     _windowPainter.Begin(screen.Viewport(), screen.Density());
 
     const Camera* camera = Camera::Main(_context);
-    if (camera && !camera->Target()) {
+    if (camera && !camera->Target() && !_drawables.HidesWorld()) {
         _windowPainter.SetView(toPixels);
         _windowPainter.DrawQuad(Mat4(1), {}, {Vec2(0), screen.Size()}, {camera->Background()});
         _windowPainter.SetView(toPixels * camera->WorldToScreenMatrix());

@@ -29,6 +29,11 @@ DrawSpace Canvas::Space() const {
     return outermost->_mode == CanvasMode::World ? DrawSpace::World : DrawSpace::Screen;
 }
 
+bool Canvas::HidesWorld() const {
+    UiState state;
+    return _opaque && Use<Canvases>().NodeOf(GetObject()).EnterFromRoot(state) && state.Tint.A >= 1;
+}
+
 void Canvas::Draw(Painter& painter) {
     std::optional<Rect> clip;
     const auto setClip = [&](const std::optional<Rect>& wanted) {

@@ -22,6 +22,7 @@ public:
     void SetCamera(Ref<Camera> camera) { _camera = std::move(camera); }
 
     DrawSpace Space() const override;
+    bool HidesWorld() const override;
     void Draw(Painter& painter) override;
 
 private:
@@ -32,10 +33,12 @@ private:
 
     CanvasMode _mode = CanvasMode::Overlay;
     float _scaleFactor = 1;
+    // A promise that its graphics leave no gap on the screen.
+    bool _opaque = false;
 
     Ref<Camera> _camera;
 
-    ENGINE_FIELDS(Canvas, Drawable, _mode, _scaleFactor);
+    ENGINE_FIELDS(Canvas, Drawable, _mode, _scaleFactor, _opaque);
 };
 
 // Fades and switches the interface at and below its object. At alpha 0 none of it is drawn, laid out or touched.

@@ -70,6 +70,17 @@ TEST_F(DrawingTest, NestedCanvasHasItsOwnOrderButItsAncestorsAlpha) {
     EXPECT_THAT(Shot(Game).At(Middle), Is(Blue));
 }
 
+TEST_F(DrawingTest, AnOpaqueCanvasSparesTheWorldOnlyWhileItIsFullyShown) {
+    Game.Build(R"({"components": {"Camera": {"main": true, "background": "#ff0000"}}})");
+    // It breaks its promise, and so shows whether the world was drawn.
+    Show(R"("Window": {"components": {"CanvasGroup": {}, "Canvas": {"opaque": true}}})");
+    EXPECT_THAT(Shot(Game).At(Middle), Not(Is(Red)));
+    for (const float alpha : {0.99f, 0.f}) {
+        The<CanvasGroup>("Window").SetAlpha(alpha);
+        EXPECT_THAT(Shot(Game).At(Middle), Is(Red)) << alpha;
+    }
+}
+
 TEST_F(DrawingTest, FilledNineSliceKeepsItsRoundEndWhileAPlainSpriteIsCut) {
     Show(R"("Page": {"anchor": "fill", "components": {"Image": {"color": "#0000ff"}}},
             "Bar": {"size": [800, 100],
