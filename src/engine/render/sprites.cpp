@@ -68,6 +68,7 @@ void Sprites::Load() {
     const JsonReader entries = JsonReader(document).Field("sprites");
 
     decltype(_sprites) sprites;
+    std::map<std::string, int> lengths;
     for (size_t i = 0; i < entries.EntryCount(); ++i) {
         const JsonReader entry = entries.ValueAt(i);
         SpriteData& data = sprites[entries.KeyAt(i)] = {.Name = entries.KeyAt(i),
@@ -78,6 +79,14 @@ void Sprites::Load() {
         entry.Read("border", data.Border);
         const JsonReader offsets = entry.Field("offsets");
         for (size_t copy = 0; copy < data.Offsets.size(); ++copy) data.Offsets[copy] = offsets.Item(copy).Int();
+        lengths[data.Atlas] = std::max(lengths[data.Atlas], data.Offsets.back());
+    }
+    // A lost atlas should stop the start, rather than leave holes in the screens one after another.
+    for (const auto& [atlas, length] : lengths) {
+        const std::string path = _folder + "/" + atlas;
+        if (std::ifstream(path, std::ios::binary | std::ios::ate).tellg() < length) {
+            throw std::runtime_error(path + " is missing or cut short");
+        }
     }
     _sprites = std::move(sprites);
 }

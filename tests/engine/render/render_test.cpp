@@ -226,16 +226,34 @@ TEST_F(Rendering, SpritesLoadWhenFirstDrawnAndSmallOnesShareAPage) {
     EXPECT_EQ(_engine.Host().TextureCount(), 2u) << "a large one has its own, once";
 }
 
-TEST(SpritesTest, ADamagedAtlasIsAnErrorThatNamesIt) {
+TEST(SpritesTest, ALostOrDamagedAtlasIsAnErrorThatNamesIt) {
     const test::TempFolder baked;
     ReplaceFile(baked / "sprites.json", R"({"sprites": {"dot": {"atlas": "ui.atlas", "pixels": [1, 1],
-        "box": [0, 0, 1, 1], "quad": [0, 0, 1, 1], "offsets": [0, 4, 99, 0, 0]}}})");
-    ReplaceFile(baked / "ui.atlas", "rubbish");
+        "box": [0, 0, 1, 1], "quad": [0, 0, 1, 1], "offsets": [0, 4, 99, 0, 7]}}})");
     Sprites sprites(baked.Path());
+    const auto failsWith = [](const char* text) { return ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    EXPECT_THAT([&] { sprites.Get("dot"); }, failsWith("ui.atlas is missing"));
+    ReplaceFile(baked / "ui.atlas", "rub");
+    EXPECT_THAT([&] { sprites.Get("dot"); }, failsWith("ui.atlas is missing or cut short"));
+
+    ReplaceFile(baked / "ui.atlas", "rubbish");
     for (int halvings = 0; halvings < SpriteData::CopyCount; ++halvings) {
         EXPECT_THAT([&] { sprites.Read(sprites.Get("dot"), halvings); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("ui.atlas: cannot read the sprite dot")));
+                    failsWith("ui.atlas: cannot read the sprite dot"));
     }
+}
+
+// The game reads a copy only when it draws it, and some only in a very small or very large window.
+TEST_F(Rendering, EveryCopyOfEverySpriteCanBeRead) {
+    const std::string file = _engine.Use<Resources>().BakedFolder() + "/sprites.json";
+    const JsonDocument catalogue = JsonDocument::Parse(ReadFile(file), file);
+    int count = 0;
+    ForEachEntry(JsonReader(catalogue), "sprites", [&](const std::string& name, const JsonReader&) {
+        for (int halvings = 0; halvings < SpriteData::CopyCount; ++halvings, ++count) {
+            EXPECT_NO_THROW(_engine.Use<Sprites>().Read(Named(name), halvings)) << name;
+        }
+    });
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
