@@ -86,8 +86,9 @@ void RasterHost::OpenWindow(const std::string& title, std::optional<PixelSize> s
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 #endif
     _display = std::make_unique<Display>();
-    // No vertical sync: the loop keeps its own pace, which a slower display would hold back.
     _display->Open(title, size ? *size : SizeForDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Vertical sync where the driver has it. Asked through the renderer, SDL would imitate it elsewhere, at 60 Hz.
+    SDL_GL_SetSwapInterval(1);
 }
 
 SDL_Window* RasterHost::Window() const {
