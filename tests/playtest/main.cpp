@@ -47,9 +47,14 @@ int main(int argc, char** argv) try {
     tour.add_option("DIR", folder, "Where the pictures go")->required();
     tour.add_option("--only", chapters, "Take only these chapters")->check(CLI::IsMember(test::TourChapters()));
 
-    int runs = 3;
+    test::BenchSettings measure;
     CLI::App& bench = *app.add_subcommand("bench", "Measure frames, start-up and memory; use the release build");
-    bench.add_option("--runs", runs, "Keep the best of so many")->check(CLI::PositiveNumber)->capture_default_str();
+    bench.add_option("--runs", measure.Runs, "Keep the best of so many")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    bench.add_option("--frames", measure.FramesFile, "Write the cost of every frame to this file");
+    bench.add_option("--only", measure.Only, "Measure only this")
+        ->check(CLI::IsMember({"frames", "rendering", "launch"}));
 
     game::Options options;
     if (const auto status = game::ParseCommandLine(app, argc, argv, options)) return *status;
@@ -58,7 +63,7 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     if (bench.parsed()) {
-        test::Bench(options, runs, std::cout);
+        test::Bench(options, measure, std::cout);
         return EXIT_SUCCESS;
     }
     return Run(options, [&](test::Playtest& game) {

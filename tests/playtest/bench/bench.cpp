@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/clock.hpp"
+#include "engine/core/files.hpp"
 #include "engine/render/texture.hpp"
 #include "game/app/bootstrap.hpp"
 #include "playtest/bench/launch.hpp"
@@ -56,10 +57,19 @@ Frames BestFrames(void (*scenario)(TimedGame&), const game::Options& options, in
     return best;
 }
 
-void MeasureFrames(const game::Options& options, int runs, std::ostream& output) {
+void WriteFrames(const Frames& frames, const std::string& file) {
+    std::string table = "cpu_us\tdraw_calls\tallocations\tactivity\n";
+    for (const FrameCost& frame : frames) {
+        table += fmt::format("{:.0f}\t{}\t{}\t{}\n", frame.CpuMicroseconds, frame.DrawCalls, frame.Allocations,
+                             frame.Activity);
+    }
+    engine::ReplaceFile(file, table);
+}
+
+void MeasureFrames(const game::Options& options, const BenchSettings& settings, std::ostream& output) {
     Frames frames;
     for (const auto scenario : {PlayFirstMinutes, TourMenu, TourBattle}) {
-        std::ranges::move(BestFrames(scenario, options, runs), std::back_inserter(frames));
+        std::ranges::move(BestFrames(scenario, options, settings.Runs), std::back_inserter(frames));
     }
     std::vector<double> fight, scroll;
     double idleFrames = 0, idleAllocations = 0;
@@ -81,10 +91,7 @@ void MeasureFrames(const game::Options& options, int runs, std::ostream& output)
            << Line("draw_calls_max", fullest.DrawCalls) << Line("fullest_frame", fullest.Activity)
            << Line("allocations_per_idle_frame", fmt::format("{:.2g}", idleAllocations / idleFrames))
            << Line("frames", frames.size()) << std::flush;
-    if (std::getenv("DUMP"))
-        for (auto& f : frames)
-            fmt::print(stderr, "{:.0f}\t{}\t{}\t{}\n", f.CpuMicroseconds, f.DrawCalls, f.Allocations,
-                       f.Activity);  // TMP
+    if (!settings.FramesFile.empty()) WriteFrames(frames, settings.FramesFile);
 }
 
 template <class Work>
@@ -101,9 +108,6 @@ double Overdraw(const engine::DrawList& picture, engine::PixelSize window) {
     for (size_t i = 0; i < picture.Indices().size(); i += 3) {
         const engine::Vec2 a = corner(i + 1) - corner(i), b = corner(i + 2) - corner(i);
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
-        if (std::getenv("TRI") && std::abs(a.x * b.y - a.y * b.x) > 1.5e5)
-            fmt::print("{} {:.0f},{:.0f} {:.0f},{:.0f} {:.2f}\n", i, corner(i).x, corner(i).y, corner(i + 2).x,
-                       corner(i + 2).y, std::abs(a.x * b.y - a.y * b.x) / 2 / window.Width / window.Height);  // TMP
     }
     return area / window.Width / window.Height;
 }
@@ -175,15 +179,12 @@ void MeasureLaunch(game::Options options, int runs, std::ostream& output) {
 
 }  // namespace
 
-void Bench(const game::Options& options, int runs, std::ostream& output) {
+void Bench(const game::Options& options, const BenchSettings& settings, std::ostream& output) {
     if (!options.DataFolder.empty()) throw std::invalid_argument("The benchmark makes its own saves: drop --data-dir");
-    const std::string only = std::getenv("ONLY") ? std::getenv("ONLY") : "frl";  // TMP
-    if (only.find('f') != only.npos)                                             // TMP
-        MeasureFrames(options, runs, output);
-    if (only.find('r') != only.npos)  // TMP
-        MeasureRendering(options, runs, output);
-    if (only.find('l') != only.npos)  // TMP
-        MeasureLaunch(options, runs, output);
+    const auto isWanted = [&](const char* group) { return settings.Only.empty() || settings.Only == group; };
+    if (isWanted("frames")) MeasureFrames(options, settings, output);
+    if (isWanted("rendering")) MeasureRendering(options, settings.Runs, output);
+    if (isWanted("launch")) MeasureLaunch(options, settings.Runs, output);
     if (double load = 0; getloadavg(&load, 1) == 1) output << Line("load_average", load);
 }
 
