@@ -163,7 +163,7 @@ TEST_F(BakerTest, NamesTheFaultySourceAndKeepsTheOldOutput) {
         {"bad.svg", "<symbol id='a' viewBox='0 0 8 8'>&oops;</symbol>", "symbol a: rsvg-convert failed"},
         {"bad.svg", Square("a", 8, "url(#fier)"), "symbol a: #fier is not defined"},
         {"bad.svg", Square("a", 8, "red") + Square("a", 8, "red"), "symbol a: the id is used twice"},
-        {"bad.svg", Square("a", 2047, "red"), "symbol a: 2045 x 2045 pixels do not fit"},
+        {"bad.svg", Square("a", 2047, "red"), "symbol a: 2047 x 2047 pixels do not fit"},
         {"bad.sox", "\nlayer sine 440", "line 2: a layer starts with its length"},
         {"bad.sox", "layer 0.1 sine 440 gain 6", "line 1: sox WARN gain: gain clipped"},
         {"bad.abc", "X:1\nM:4/4\nL:1/4\nK:C\nc4 | c4 | c5 | c4 |\n", "abc2midi"},
