@@ -66,12 +66,15 @@ TextureRegion Atlas::Inverse(Sprite sprite) {
 }
 
 TextureRegion Atlas::Store(Picture picture, Vec2 extent) {
-    const bool isShared = picture.Pixels.size() <= LargestShared;
-    for (size_t i = 0; isShared && i < _pages.size(); ++i) {
-        if (const auto region = _pages[i]->TryStore(picture, extent)) return *region;
-    }
-    _pages.push_back(std::make_unique<Page>(_host, isShared ? SharedPage : picture.Size));
-    return _pages.back()->TryStore(picture, extent).value();
+    const auto addPage = [this](PixelSize size) {
+        return _pages.emplace_back(std::make_unique<Page>(_host, size)).get();
+    };
+    if (picture.Pixels.size() > LargestShared) return addPage(picture.Size)->TryStore(picture, extent).value();
+
+    // The gaps in earlier pages stay empty: what is first drawn together should lie together.
+    if (const auto region = _openPage ? _openPage->TryStore(picture, extent) : std::nullopt) return *region;
+    _openPage = addPage(SharedPage);
+    return _openPage->TryStore(picture, extent).value();
 }
 
 }  // namespace engine

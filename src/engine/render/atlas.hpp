@@ -39,6 +39,8 @@ private:
     Sprites& _sprites;
     Sprite _white;
     std::vector<std::unique_ptr<Page>> _pages;
+    // The one that small copies go to.
+    Page* _openPage = nullptr;
     std::unordered_map<const SpriteData*, Entry> _entries;
 };
 
