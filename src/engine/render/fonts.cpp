@@ -49,8 +49,9 @@ public:
         int x = row.Solid;
         if (x > 0) std::fill(middle - x + 1, middle + x, 255);
         for (const int depth : row.Edge) {
-            for (uint8_t* pixel : {middle - x, middle + x})
+            for (uint8_t* pixel : {middle - x, middle + x}) {
                 *pixel = uint8_t(std::clamp<int>(depth + covered, *pixel, 255));
+            }
             ++x;
         }
     }

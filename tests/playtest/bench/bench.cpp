@@ -50,7 +50,9 @@ Frames BestFrames(void (*scenario)(TimedGame&), const game::Options& options, in
         if (run == 0) best = game.Frames();
         if (best.size() != game.Frames().size()) throw std::logic_error("The same seed played another game");
         for (size_t i = 0; i < best.size(); ++i) {
-            best[i].CpuMicroseconds = std::min(best[i].CpuMicroseconds, game.Frames()[i].CpuMicroseconds);
+            for (const auto time : {&FrameCost::CpuMicroseconds, &FrameCost::UploadMicroseconds}) {
+                best[i].*time = std::min(best[i].*time, game.Frames()[i].*time);
+            }
         }
     }
     std::erase_if(best, [](const FrameCost& frame) { return frame.IsBehindCurtain; });
@@ -88,6 +90,7 @@ void MeasureFrames(const game::Options& options, const BenchSettings& settings, 
     const FrameCost slowest = std::ranges::max(frames, {}, &FrameCost::CpuMicroseconds);
     const FrameCost fullest = std::ranges::max(frames, {}, &FrameCost::DrawCalls);
     output << Line("frame_cpu_us_max", slowest.CpuMicroseconds) << Line("slowest_frame", slowest.Activity)
+           << Line("upload_us_max", std::ranges::max(frames, {}, &FrameCost::UploadMicroseconds).UploadMicroseconds)
            << Line("draw_calls_max", fullest.DrawCalls) << Line("fullest_frame", fullest.Activity)
            << Line("allocations_per_idle_frame", fmt::format("{:.2g}", idleAllocations / idleFrames))
            << Line("frames", frames.size()) << std::flush;
@@ -144,6 +147,7 @@ double PrepareLaunch(const game::Options& options) {
     bool isReady = false;
     game.Log().AddSink([&](engine::LogLevel, std::string_view text) { isReady |= text == game::Bootstrap::ReadyText; });
     const bool takesTouches = game.RunUntil([&] { return isReady; }) && game.FindControl("ShopTab");
+    RequireNoErrors(game);
 
     const auto& clock = game.Use<engine::Clock>();
     const double readyTime = clock.UnscaledTime();

@@ -29,6 +29,8 @@ void TimedGame::Frame(float seconds) {
     Playtest::Frame(seconds);
     cost.CpuMicroseconds = ThreadMicroseconds() - start;
     cost.Allocations = AllocationCount() - allocations;
+    Host().UploadTextures();
+    cost.UploadMicroseconds = ThreadMicroseconds() - start - cost.CpuMicroseconds;
 
     cost.IsBehindCurtain |= IsCurtainClosed();
     for (const engine::DrawPass& pass : Host().LastPresented().Passes()) cost.DrawCalls += pass.Commands.size();

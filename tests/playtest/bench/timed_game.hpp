@@ -13,6 +13,8 @@ struct FrameCost {
     std::string Activity;
     bool IsBehindCurtain = false;
     double CpuMicroseconds = 0;
+    // Apart from that: handing new sprites and glyphs to the graphics driver.
+    double UploadMicroseconds = 0;
     size_t Allocations = 0;
     size_t DrawCalls = 0;
 };

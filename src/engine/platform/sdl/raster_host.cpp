@@ -32,8 +32,9 @@ void Fill(SDL_Texture* texture, PixelRect region, const std::vector<Pixel>& pixe
 void MakeTransparent(SDL_Texture* texture, PixelSize size) {
     constexpr int Rows = 32;
     const std::vector<Pixel> strip(size_t(size.Width) * Rows);
-    for (int y = 0; y < size.Height; y += Rows)
+    for (int y = 0; y < size.Height; y += Rows) {
         Fill(texture, {0, y, size.Width, std::min(Rows, size.Height - y)}, strip);
+    }
 }
 
 // A phone's shape, most of the desktop's height.
@@ -91,6 +92,14 @@ void RasterHost::OpenWindow(const std::string& title, std::optional<PixelSize> s
     SDL_GL_SetSwapInterval(1);
 }
 
+void RasterHost::StartOffscreen() {
+    if (_display) return;
+    StartOffscreenVideo();
+    auto display = std::make_unique<Display>();
+    display->Open("", {1, 1}, SDL_WINDOW_HIDDEN);
+    _display = std::move(display);
+}
+
 SDL_Window* RasterHost::Window() const {
     return _display->Window.get();
 }
@@ -121,6 +130,11 @@ void RasterHost::DestroyTexture(TextureId texture) {
     _textures.erase(texture);
 }
 
+void RasterHost::UploadTextures() {
+    StartOffscreen();
+    for (const auto& entry : _textures) Prepare(entry.first);
+}
+
 TextureId RasterHost::Add(Texture texture) {
     if (texture.Size.Width <= 0 || texture.Size.Height <= 0) throw std::invalid_argument("A texture needs a size");
     return _textures.emplace(TextureId{++_created}, std::move(texture)).first->first;
@@ -148,8 +162,9 @@ SDL_Texture* RasterHost::Prepare(TextureId id) {
     if (id == TextureId::None) return nullptr;
     Texture& texture = Find(id);
     if (!texture.Loaded) Load(texture);
-    for (const Patch& patch : std::exchange(texture.Patches, {}))
+    for (const Patch& patch : std::exchange(texture.Patches, {})) {
         Fill(texture.Loaded.get(), patch.Region, patch.Pixels);
+    }
     return texture.Loaded.get();
 }
 
@@ -189,12 +204,7 @@ Picture RasterHost::RasterizeOffscreen(const DrawList& list, PixelSize size) {
 }
 
 Picture RasterHost::RasterizeOffscreen(const DrawList& list, TextureId window, PixelSize size) {
-    if (!_display) {
-        StartOffscreenVideo();
-        auto display = std::make_unique<Display>();
-        display->Open("", {1, 1}, SDL_WINDOW_HIDDEN);
-        _display = std::move(display);
-    }
+    StartOffscreen();
     Rasterize(list, window);
 
     Picture picture{size, std::vector<Pixel>(size_t(size.Width) * size.Height)};

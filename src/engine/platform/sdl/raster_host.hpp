@@ -23,6 +23,8 @@ public:
     void DestroyTexture(TextureId texture) override;
 
     size_t TextureCount() const { return _textures.size(); }
+    // Hands the graphics driver all pixels that wait for their texture to be drawn.
+    void UploadTextures();
 
 protected:
     RasterHost();
@@ -53,6 +55,8 @@ private:
         std::shared_ptr<SDL_Texture> Loaded;
     };
 
+    // Does nothing where there is a window.
+    void StartOffscreen();
     TextureId Add(Texture texture);
     Texture& Find(TextureId id);
     SDL_Texture* Prepare(TextureId id);
