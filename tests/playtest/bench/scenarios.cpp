@@ -95,8 +95,8 @@ BusiestFight::BusiestFight(Playtest& game) : _game(game) {
 
 void BusiestFight::Stoke() {
     using enum SpellId;
-    constexpr SpellId Spells[] = {ChannelFireStorm, PoisonSpell,          MirrorSpell, FireBall, TemporaryHealthSpell,
-                                  Firestorm,        PeriodicHealingSpell, WaterBubbles};
+    constexpr SpellId Spells[] = {ChannelFireStorm,     PoisonSpell, MirrorSpell,          FireBall,
+                                  TemporaryHealthSpell, Firestorm,   PeriodicHealingSpell, WaterBubbles};
     GameAspect& battle = *_game.Battle();
     auto& debug = _game.Service<DebugAspect>();
     HealAll(battle);
