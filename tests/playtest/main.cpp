@@ -32,7 +32,7 @@ int main(int argc, char** argv) try {
         ->footer(std::string("Commands, with positions in pixels from the top left:\n") + test::DriveCommands);
 
     test::PlayerHabits habits;
-    int maxBattles = 60;
+    int maxBattles = 120;
     CLI::App& campaign = *app.add_subcommand("campaign", "Play from the first lesson until the last location is won");
     campaign.add_option("--tap-every", habits.TapEvery, "Seconds from one tap to the next")
         ->check(CLI::PositiveNumber)

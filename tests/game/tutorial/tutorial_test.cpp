@@ -253,6 +253,25 @@ TEST(Campaign, IsWonFromANewSaveWithEveryStepDone) {
                              "deaths_before_first_lesson_ends: 0\n"}) {
         EXPECT_THAT(lines.str(), testing::HasSubstr(line));
     }
+
+    // The aims of the balance.
+    SCOPED_TRACE(lines.str());
+    EXPECT_THAT(report.FirstBossBattle(), testing::AllOf(testing::Ge(2), testing::Le(5)));
+    EXPECT_THAT(report.Battles(), testing::AllOf(testing::Ge(15), testing::Le(40)));
+    EXPECT_LE(report.MostBattlesForOnePurchase(), 3);
+    EXPECT_THAT(report.LongestManaWait, testing::AllOf(testing::Gt(0), testing::Le(2.1f)));
+}
+
+TEST(Campaign, GoesBadlyWithoutSpendingOrWithoutRecipes) {
+    const auto locationsWon = [](const test::PlayerHabits& habits) {
+        test::TestGame game;
+        game.SetFrameRate(10);
+        const test::CampaignReport report = test::PlayCampaign(game, habits, 15);
+        EXPECT_EQ(report.Outcome, "gave up");
+        return report.LocationsWon();
+    };
+    EXPECT_LE(locationsWon({.Spends = false}), 1);
+    EXPECT_LE(locationsWon({.WildMagicOnly = true}), 2);
 }
 
 }  // namespace
