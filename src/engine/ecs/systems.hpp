@@ -102,8 +102,6 @@ public:
     void Run();
     void Destroy();
 
-    const std::vector<std::unique_ptr<System>>& Systems() const { return _systems; }
-
 private:
     template <class T>
     void AddService(T& service) {

@@ -6,6 +6,7 @@
 #include "engine/ecs/systems.hpp"
 #include "game/battle/game_aspect.hpp"
 #include "game/battle/spell_messages.hpp"
+#include "game/data/index_by.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/purchase_service.hpp"
 #include "game/services/levels/level.hpp"
@@ -35,9 +36,7 @@ SpellService::SpellService(engine::Context& context, const StaticData& staticDat
       _availableSpellsMap(purchaseService.GetAvailableSpells()),
       _availableElementMap(purchaseService.GetAvailableElements()) {
     for (const SpellDTO& spell : _data.SpellsList) {
-        if (spell.AvailableType == AvailableType::Enemy && !_enemySpellsMap.emplace(spell.Id, &spell).second) {
-            throw std::invalid_argument("The enemy spell " + engine::EnumName(spell.Id) + " is listed twice");
-        }
+        if (spell.AvailableType == AvailableType::Enemy) AddOnce(_enemySpellsMap, spell.Id, spell);
     }
     _purchaseService.OnPurchaseSpell.Add(this, &SpellService::AddSpell);
     _messenger.Sub<ChangeRuneState>(this, &SpellService::UpdateRuneState);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/async/task.hpp"
@@ -100,7 +99,7 @@ private:
     engine::Ref<Level> _level;
     FlyItemService* _flyItemService = nullptr;
 
-    std::map<SpellId, const SpellDTO*> _enemySpellsMap;
+    engine::OrderedMap<SpellId, const SpellDTO*> _enemySpellsMap;
     engine::OrderedMap<const SpellDTO*, int> _availableSpellsMap;
     std::vector<ElementType> _availableElementMap;
     int _spellLength = 0;

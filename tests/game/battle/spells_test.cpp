@@ -109,10 +109,12 @@ TEST_F(Casting, ThePreviewIsToldTheFiguresThatDescribeASpell) {
 
 TEST_F(Casting, AFaultySpellFailsOnceAndTheBattleGoesOn) {
     Fight();
+    const size_t entities = World().EntityCount();
     World().CastPlayerSpell(Bolt(1), 2);
     Step(5);
     Release(MakeCast({{Action::MakeDamage, StatType::Duration, 1}}));
-    Step(5);
+    Run(3);
+    EXPECT_EQ(World().EntityCount(), entities) << "nothing half made stays behind";
     EXPECT_THAT(_engine.TakeErrors(),
                 ElementsAre("FireBall has no level 2", "FireBall states no DamageMultiplier for MakeDamage"));
 }

@@ -68,7 +68,7 @@ std::vector<BoonWithPayload> BoonRoomSystem::SpellOffer(SpellId spell) const {
 
 std::vector<BoonWithPayload> BoonRoomSystem::OrdinaryOffers() {
     const SpellDTO* upgradable = DrawUpgradableSpell();
-    const auto names = _tutorial ? _tutorial->GetSelectedBoons() : std::nullopt;
+    const auto names = _tutorialHub ? _tutorialHub->GetSelectedBoons() : std::nullopt;
     std::vector<BoonWithPayload> offers;
     for (const CombineBoonDTO& boon : names ? NamedBoons(*names) : DrawBoons(upgradable != nullptr)) {
         offers.push_back({.Boon = boon, .Spell = UpgradesSpell(boon) ? upgradable : nullptr, .Runes = DrawRunes(boon)});
@@ -87,7 +87,7 @@ std::vector<CombineBoonDTO> BoonRoomSystem::DrawBoons(bool canUpgrade) {
     std::vector<ExtendedBoonDTO> candidates;
     for (const CombineBoonDTO& boon : _staticData.GameDTO().BoonRoomDto.CombineBoons) {
         const bool isUsedUp = boon.MaxDropCount >= 0 && chosen.GetCount(boon.BoonValues) >= boon.MaxDropCount;
-        if (!isUsedUp) candidates.emplace_back(boon, _tutorial && _tutorial->IsTutorialRewards());
+        if (!isUsedUp) candidates.emplace_back(boon, _tutorialHub && _tutorialHub->IsTutorialRewards());
     }
     const auto upgrade = std::ranges::find_if(candidates, UpgradesSpell);
     if (!canUpgrade && upgrade != candidates.end()) candidates.erase(upgrade);
@@ -124,6 +124,10 @@ RunesToChange BoonRoomSystem::DrawRunes(const CombineBoonDTO& boon) {
 
 void RegisterPlayerBoonSystem::Init() {
     _messenger.Sub<BoonMessage>(this, &RegisterPlayerBoonSystem::RegisterBoon);
+}
+
+void RegisterPlayerBoonSystem::Destroy() {
+    _messenger.Unsub<BoonMessage>(this, &RegisterPlayerBoonSystem::RegisterBoon);
 }
 
 void RegisterPlayerBoonSystem::RegisterBoon(const BoonMessage& message) {

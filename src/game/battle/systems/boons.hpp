@@ -43,7 +43,7 @@ private:
     const PurchaseService& _purchaseService = Inject();
     SoundService& _soundService = Inject();
     const AssetProvider& _assetProvider = Inject();
-    const engine::Ref<IBoonTutorial>& _tutorial = Inject();
+    const engine::Ref<IBoonTutorial>& _tutorialHub = Inject();
     engine::Random& _random = Inject();
 };
 
@@ -52,6 +52,7 @@ class RegisterPlayerBoonSystem : public BattleSystem {
 public:
     using BattleSystem::BattleSystem;
     void Init() override;
+    void Destroy() override;
 
 private:
     void RegisterBoon(const BoonMessage& message);

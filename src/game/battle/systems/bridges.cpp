@@ -9,6 +9,11 @@ void RegisterSpellMessageSystem::Init() {
     _messenger.Sub<SpellMessage>(this, &RegisterSpellMessageSystem::RegisterSpell);
 }
 
+void RegisterSpellMessageSystem::Destroy() {
+    _messenger.Unsub<SpellMessage>(this, &RegisterSpellMessageSystem::RegisterSpell);
+    _messenger.Unsub<ManaMessage>(this, &RegisterSpellMessageSystem::ChangeMana);
+}
+
 void RegisterSpellMessageSystem::RegisterSpell(const SpellMessage& message) {
     const Entity player = _aspect.PlayerEntity();
     const StateType state = _aspect.StateOf(player);
@@ -29,6 +34,10 @@ void RegisterSpellMessageSystem::ChangeMana(const ManaMessage& message) {
 
 void RegisterOtherMessagesSystem::Init() {
     _messenger.Sub<LooseGame>(this, &RegisterOtherMessagesSystem::SendLooseGameEvent);
+}
+
+void RegisterOtherMessagesSystem::Destroy() {
+    _messenger.Unsub<LooseGame>(this, &RegisterOtherMessagesSystem::SendLooseGameEvent);
 }
 
 void RegisterOtherMessagesSystem::SendLooseGameEvent(const LooseGame& message) {

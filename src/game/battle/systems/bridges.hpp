@@ -2,7 +2,7 @@
 
 #include "game/battle/systems/battle_system.hpp"
 
-// Between runs, bus messages become entities for the next run to see. A bridge's subscriptions end with it.
+// Between runs, bus messages become entities for the next run to see.
 
 namespace game {
 
@@ -13,6 +13,7 @@ class RegisterSpellMessageSystem : public BattleSystem {
 public:
     using BattleSystem::BattleSystem;
     void Init() override;
+    void Destroy() override;
 
 private:
     void RegisterSpell(const SpellMessage& message);
@@ -26,6 +27,7 @@ class RegisterOtherMessagesSystem : public BattleSystem {
 public:
     using BattleSystem::BattleSystem;
     void Init() override;
+    void Destroy() override;
 
 private:
     void SendLooseGameEvent(const LooseGame& message);

@@ -125,24 +125,23 @@ void CastSpellSystem::Run() {
         const std::optional<SpellElements> runes = _aspect.SpellElements.Take(entity);
         Spell spell = *_aspect.Spells.Take(entity);
         if (!_aspect.Contains(spell.Origin)) continue;
-        if (spell.Level > std::ssize(spell.ActionTypes)) {
-            throw std::out_of_range(engine::EnumName(spell.Id) + " has no level " + std::to_string(spell.Level));
-        }
-
         for (const Entity target : spell.Targets) {
-            if (!_aspect.Contains(target)) continue;
-            Figures figures(_aspect, _staticData.GameDTO().PlayerDto, spell, runes, target);
-            const Entity transfer =
-                _aspect.NewTransfer({.SpellId = spell.Id, .Target = target, .Source = spell.Origin});
-            for (int i = 0; i < spell.Level; ++i) AddPayload(transfer, target, spell.ActionTypes[i], spell, figures);
-            if (target == spell.Origin) {
-                // Nothing flies from the caster to himself, so nothing would ever arrive.
-                _aspect.DelEntity(transfer);
-            } else {
-                RequestFlight(transfer, spell, figures);
-            }
+            if (_aspect.Contains(target)) Deliver(spell, runes, target);
         }
     }
+}
+
+void CastSpellSystem::Deliver(Spell& spell, const std::optional<SpellElements>& runes, Entity target) {
+    if (spell.Level > std::ssize(spell.ActionTypes)) {
+        throw std::out_of_range(engine::EnumName(spell.Id) + " has no level " + std::to_string(spell.Level));
+    }
+    Figures figures(_aspect, _staticData.GameDTO().PlayerDto, spell, runes, target);
+    const Entity transfer = _aspect.NewTransfer({.SpellId = spell.Id, .Target = target, .Source = spell.Origin});
+    const bool flies = target != spell.Origin;
+    if (flies) RequestFlight(transfer, spell, figures);
+    for (int i = 0; i < spell.Level; ++i) AddPayload(transfer, target, spell.ActionTypes[i], spell, figures);
+    // What does not fly would never arrive.
+    if (!flies) _aspect.DelEntity(transfer);
 }
 
 void CastSpellSystem::RequestFlight(Entity transfer, const Spell& spell, const Figures& figures) {

@@ -29,6 +29,7 @@ public:
 private:
     class Figures;
 
+    void Deliver(Spell& spell, const std::optional<SpellElements>& runes, Entity target);
     void RequestFlight(Entity transfer, const Spell& spell, const Figures& figures);
     void AddPayload(Entity transfer, Entity target, ActionType action, const Spell& spell, Figures& figures);
     // Tells the spell preview.

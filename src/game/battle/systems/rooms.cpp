@@ -93,10 +93,6 @@ class StartNextRoomSystem : public BattleSystem {
 class MoveLevelSystem : public BattleSystem {
     using BattleSystem::BattleSystem;
 
-    static constexpr Vec3 MoveDirection{-1, 0, 0};
-    static constexpr float SpeedLevel = 8.11f;
-    static constexpr float SpeedBgOne = 2.22f;
-    static constexpr float SpeedBgTwo = 0.77f;
     // What has slid beyond this comes round to the front.
     static constexpr float WrapX = -25;
     static constexpr float BackgroundOverlap = 0.02f;
@@ -109,9 +105,9 @@ class MoveLevelSystem : public BattleSystem {
                 SetOut(walk);
                 continue;
             }
-            Scroll(_level.LevelPieces, SpeedLevel, 0);
-            Scroll(_level.BgOne, SpeedBgOne, BackgroundOverlap);
-            Scroll(_level.BgTwo, SpeedBgTwo, BackgroundOverlap);
+            Scroll(_level.LevelPieces, _speedLevel, 0);
+            Scroll(_level.BgOne, _speedBgOne, BackgroundOverlap);
+            Scroll(_level.BgTwo, _speedBgTwo, BackgroundOverlap);
             walk.EndMove = DistanceTo(*walk.LocalTarget) < walk.Threshold;
         }
     }
@@ -135,13 +131,13 @@ class MoveLevelSystem : public BattleSystem {
     void Scroll(std::vector<engine::Ref<T>>& row, float speed, float overlap) {
         for (const auto& item : row) {
             engine::Object& object = ObjectOf(*item);
-            object.SetPosition(object.Position() + MoveDirection * speed * _time.Delta());
+            object.SetPosition(object.Position() + _moveDirection * speed * _time.Delta());
         }
         if (row.size() < 2 || ObjectOf(*row.back()).Position().x >= WrapX) return;
 
         const Vec3 front = ObjectOf(*row[0]).Position();
         const float spacing = glm::distance(front, ObjectOf(*row[1]).Position()) - overlap;
-        ObjectOf(*row.back()).SetPosition(front - MoveDirection * spacing);
+        ObjectOf(*row.back()).SetPosition(front - _moveDirection * spacing);
         std::ranges::rotate(row, row.end() - 1);
     }
 
@@ -152,6 +148,10 @@ class MoveLevelSystem : public BattleSystem {
         return glm::distance(PositionOf(_aspect.PlayerEntity()), point.Position());
     }
 
+    const Vec3 _moveDirection{-1, 0, 0};
+    const float _speedLevel = 8.11f;
+    const float _speedBgOne = 2.22f;
+    const float _speedBgTwo = 0.77f;
     Level& _level = Inject();
     engine::Random& _random = Inject();
 };
