@@ -37,6 +37,8 @@ void BattleRun(benchmark::State& state) {
     const SpellDTO& fireball = data.Spell(SpellId::FireBall);
     SpellMessage cast = MakeSpellMessage(fireball, fireball.Recipe());
     cast.TargetsNumber = 3;
+    // Slow enough that the nearest cannot land between two rewinds.
+    cast.FlyTime = 1;
     world.CastPlayerSpell(cast, 1);
     simulation.Step(2);
 
