@@ -21,7 +21,7 @@ public:
     // Brings up the on-screen keyboard of a device that has one, or puts it away.
     virtual void ShowKeyboard(bool shown) = 0;
 
-    // A transparent texture, to be filled by UpdateTexture.
+    // A texture whose pixels are anything until UpdateTexture fills them.
     virtual TextureId CreateTexture(PixelSize size) = 0;
     // A texture that a pass can draw into.
     virtual TextureId CreateTarget(PixelSize size) = 0;

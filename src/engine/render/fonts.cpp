@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include "engine/core/files.hpp"
 #include "engine/platform/host.hpp"
 #include "engine/scene/resources.hpp"
 
@@ -26,43 +27,39 @@ int RasterSize(float pixelSize) {
     return RoundToInt(std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling) / StepsPerDoubling));
 }
 
-// A round pen with a soft edge, kept as the right half of each row below its centre.
+// A round pen with a soft edge, in a square of pixels.
 class Pen {
 public:
-    explicit Pen(float radius) : _rows(CeilToInt(radius) + 1) {
-        for (size_t y = 0; y < _rows.size(); ++y) {
-            for (size_t x = 0; x < _rows.size(); ++x) {
-                const int depth = RoundToInt((radius - std::hypot(float(x), float(y))) * 255);
-                if (depth >= 255) {
-                    ++_rows[y].Solid;
-                } else if (depth > -255) {
-                    _rows[y].Edge.push_back(depth);
-                }
-            }
+    // Rows are whole runs of this length, for each of which the compiler needs only a few instructions.
+    static constexpr int Run = 8;
+
+    explicit Pen(float radius)
+        : Reach(CeilToInt(radius)), Width((2 * Reach / Run + 1) * Run), _depths(Width * (2 * Reach + 1)) {
+        for (int i = 0; i < int(_depths.size()); ++i) {
+            const float distance = glm::length(Vec2(i % Width - Reach, i / Width - Reach));
+            _depths[i] = int16_t(RoundToInt((radius - distance) * 255));
         }
     }
 
-    // Inks one of its rows around `middle`. How much of the pixel below the pen's centre is covered tells how
-    // far beyond that centre the shape's edge lies.
-    void Press(uint8_t* middle, int down, int covered) const {
-        const Row& row = _rows[std::abs(down)];
-        int x = row.Solid;
-        if (x > 0) std::fill(middle - x + 1, middle + x, 255);
-        for (const int depth : row.Edge) {
-            for (uint8_t* pixel : {middle - x, middle + x}) {
-                *pixel = uint8_t(std::clamp<int>(depth + covered, *pixel, 255));
-            }
-            ++x;
+    // Inks a paper from `corner` on. How much of the pixel below the pen's centre is covered tells how far
+    // beyond that centre the shape's edge lies.
+    void Press(int16_t* corner, int paperWidth, int16_t covered) const {
+        for (int y = 0; y <= 2 * Reach; ++y) {
+            for (int x = 0; x < Width; x += Run)
+                PressRun(corner + y * paperWidth + x, &_depths[y * Width + x], covered);
         }
     }
+
+    const int Reach;
+    const int Width;
 
 private:
-    struct Row {
-        int Solid = 0;
-        // How deep in the pen the pixels beyond the solid ones lie, in 255ths.
-        std::vector<int> Edge;
-    };
-    std::vector<Row> _rows;
+    static void PressRun(int16_t* __restrict ink, const int16_t* __restrict depths, int16_t covered) {
+        for (int i = 0; i < Run; ++i) ink[i] = std::max(ink[i], int16_t(depths[i] + covered));
+    }
+
+    // How deep in the pen each pixel lies, in 255ths.
+    std::vector<int16_t> _depths;
 };
 
 // Keeps the font library started.
@@ -90,22 +87,22 @@ struct Fonts::Coverage {
 
     // The shape as if a round pen of this radius had gone along its edge.
     Coverage Grown(float radius) const {
-        const int reach = CeilToInt(radius);
-        Coverage grown(Corner - reach, glm::ivec2(Width, Height) + 2 * reach);
         const Pen pen(radius);
+        Coverage grown(Corner - pen.Reach, glm::ivec2(Width, Height) + 2 * pen.Reach);
+        // The last row of the pen may reach a run beyond the end.
+        std::vector<int16_t> ink(grown.Values.size() + Pen::Run);
         for (int y = 1; y + 1 < Height; ++y) {
             for (int x = 1; x + 1 < Width; ++x) {
-                const int value = At(x, y);
-                if (value == 0) continue;
+                if (At(x, y) == 0) continue;
                 if (std::min({At(x - 1, y), At(x + 1, y), At(x, y - 1), At(x, y + 1)}) == 255) {
-                    grown.At(x + reach, y + reach) = 255;
-                    continue;
-                }
-                for (int down = -reach; down <= reach; ++down) {
-                    pen.Press(&grown.At(x + reach, y + reach + down), down, value);
+                    ink[(y + pen.Reach) * grown.Width + x + pen.Reach] = 255;
+                } else {
+                    pen.Press(&ink[y * grown.Width + x], grown.Width, At(x, y));
                 }
             }
         }
+        std::transform(ink.begin(), ink.end() - Pen::Run, grown.Values.begin(),
+                       [](int depth) { return uint8_t(std::min(depth, 255)); });
         return grown;
     }
 };
@@ -113,7 +110,7 @@ struct Fonts::Coverage {
 // One font file.
 class Fonts::Face {
 public:
-    explicit Face(std::string file) : _file(std::move(file)), _measured(Open()) {
+    explicit Face(std::string file) : _file(std::move(file)), _bytes(ReadFile(_file)), _measured(Open()) {
         int bottom = 0, top = 0;
         TTF_GlyphMetrics32(_measured.get(), 'H', nullptr, nullptr, &bottom, &top, nullptr);
         _capMiddle = float(bottom + top) / 2 / MeasureSize;
@@ -171,7 +168,8 @@ private:
     using Handle = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
     Handle Open() const {
-        Handle font(TTF_OpenFont(_file.c_str(), MeasureSize), TTF_CloseFont);
+        Handle font(TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), int(_bytes.size())), /*freesrc=*/1, MeasureSize),
+                    TTF_CloseFont);
         if (!font) throw std::runtime_error(fmt::format("{}: {}", _file, TTF_GetError()));
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
@@ -185,6 +183,8 @@ private:
 
     FontLibrary _library;
     std::string _file;
+    // Left in the file, every glyph would be fetched in many small reads.
+    std::string _bytes;
     Handle _measured;
     Handle _drawn{nullptr, TTF_CloseFont};
     float _capMiddle = 0;
@@ -257,14 +257,14 @@ Fonts::Picture Fonts::Store(const Coverage& coverage, int pixelSize) {
     _row.Width += area.Width;
     _row.Height = std::max(_row.Height, area.Height);
 
-    std::vector<Pixel> pixels;
-    pixels.reserve(coverage.Values.size());
-    for (const uint8_t value : coverage.Values) pixels.push_back({value, value, value, value});
+    std::vector<Pixel> pixels(coverage.Values.size());
+    std::ranges::transform(coverage.Values, pixels.begin(), [](uint8_t v) { return Pixel{v, v, v, v}; });
     _sheet->Update(area, std::move(pixels));
 
-    const Vec2 size(area.Width, area.Height);
-    const Vec2 place(area.X, area.Y);
-    const Vec2 bottomLeft(coverage.Corner.x, -coverage.Corner.y - area.Height);
+    // The quad ends in the middle of the clear margin, so that filtering reads nothing beyond it.
+    const Vec2 size = Vec2(area.Width, area.Height) - 1.f;
+    const Vec2 place = Vec2(area.X, area.Y) + 0.5f;
+    const Vec2 bottomLeft = Vec2(coverage.Corner.x, -coverage.Corner.y - area.Height) + 0.5f;
     return {{_sheet->Id(), {place / float(SheetSize), (place + size) / float(SheetSize)}},
             {bottomLeft / float(pixelSize), (bottomLeft + size) / float(pixelSize)}};
 }

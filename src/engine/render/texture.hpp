@@ -15,7 +15,7 @@ class Texture {
 public:
     enum class Use { Pixels, Target };
 
-    // Transparent at first.
+    // Only what has been updated or drawn into may be shown.
     Texture(Host& host, PixelSize size, Use use = Use::Pixels);
     // Filled with these pixels, row by row from the top.
     Texture(Host& host, PixelSize size, std::span<const Pixel> pixels);

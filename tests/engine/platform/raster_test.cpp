@@ -33,6 +33,7 @@ TEST(HeadlessHost, BlendsClipsAndReplaysTexturesAndTargetsUpright) {
     HeadlessHost host({8, 8});
     const TextureId texture = host.CreateTexture({2, 2});
     const TextureId target = host.CreateTarget({2, 2});
+    host.UpdateTexture(texture, {0, 0, 2, 2}, std::vector<Pixel>(4));
     host.UpdateTexture(texture, {0, 0, 1, 1}, {Red});
     EXPECT_THROW(host.UpdateTexture(texture, {2, 0, 1, 1}, {Red}), std::out_of_range);
 

@@ -23,20 +23,6 @@ SDL_Rect ToSdl(PixelRect rect) {
     return {rect.X, rect.Y, rect.Width, rect.Height};
 }
 
-void Fill(SDL_Texture* texture, PixelRect region, const std::vector<Pixel>& pixels) {
-    const SDL_Rect rect = ToSdl(region);
-    Require(SDL_UpdateTexture(texture, &rect, pixels.data(), rect.w * int(sizeof(Pixel))), "Cannot fill a texture");
-}
-
-// Strip by strip, which takes next to no memory.
-void MakeTransparent(SDL_Texture* texture, PixelSize size) {
-    constexpr int Rows = 32;
-    const std::vector<Pixel> strip(size_t(size.Width) * Rows);
-    for (int y = 0; y < size.Height; y += Rows) {
-        Fill(texture, {0, y, size.Width, std::min(Rows, size.Height - y)}, strip);
-    }
-}
-
 // A phone's shape, most of the desktop's height.
 PixelSize SizeForDesktop() {
     SDL_Rect desktop;
@@ -154,8 +140,6 @@ void RasterHost::Load(Texture& texture) {
         SDL_DestroyTexture);
     SDL_SetTextureBlendMode(texture.Loaded.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(texture.Loaded.get(), SDL_ScaleModeLinear);
-    const bool isFilled = !texture.Patches.empty() && texture.Patches.front().Region == PixelRect{0, 0, width, height};
-    if (!texture.IsTarget && !isFilled) MakeTransparent(texture.Loaded.get(), texture.Size);
 }
 
 SDL_Texture* RasterHost::Prepare(TextureId id) {
@@ -163,7 +147,9 @@ SDL_Texture* RasterHost::Prepare(TextureId id) {
     Texture& texture = Find(id);
     if (!texture.Loaded) Load(texture);
     for (const Patch& patch : std::exchange(texture.Patches, {})) {
-        Fill(texture.Loaded.get(), patch.Region, patch.Pixels);
+        const SDL_Rect region = ToSdl(patch.Region);
+        Require(SDL_UpdateTexture(texture.Loaded.get(), &region, patch.Pixels.data(), region.w * int(sizeof(Pixel))),
+                "Cannot fill a texture");
     }
     return texture.Loaded.get();
 }
