@@ -166,9 +166,10 @@ void MeasureLaunch(game::Options options, int runs, std::ostream& output) {
     const auto [width, height] = options.Size.value_or(SimulationSettings().Size);
     const std::string size = fmt::format("{}x{}", width, height), log = data / "game.log";
 
+    const Launcher launcher;
     LaunchCost game{INFINITY, INFINITY}, bare = game;
-    const auto measure = [&log](LaunchCost& best, const std::vector<std::string>& command, const char* readyText) {
-        const LaunchCost cost = Launch(command, log, readyText);
+    const auto measure = [&](LaunchCost& best, const std::vector<std::string>& command, const char* readyText) {
+        const LaunchCost cost = launcher.Launch(command, log, readyText);
         best = {std::min(best.Milliseconds, cost.Milliseconds), std::min(best.Megabytes, cost.Megabytes)};
     };
     for (int run = 0; run < runs; ++run) {
