@@ -8,6 +8,10 @@ namespace {
 // Filtering blends two pixels across, so from about here on it would skip some.
 constexpr float MaxReduction = 2.15f;
 
+// A character's parts lie one on another, so every change of page among them would be a draw call. The world's
+// sprites therefore keep to themselves, on a page with room for all of them.
+constexpr std::string_view WorldAtlas = "world.atlas";
+constexpr PixelSize WorldPage{4096, 3072};
 constexpr PixelSize SharedPage{2048, 2048};
 // A picture with more pixels gets a page of its own size; few of those are on the screen at once.
 constexpr size_t LargestShared = 512 * 512;
@@ -45,7 +49,7 @@ TextureRegion Atlas::Region(Sprite sprite, float reduction) {
     for (; reduction > MaxReduction && halvings + 1 < SpriteData::CopyCount; reduction /= 2) ++halvings;
     std::optional<TextureRegion>& copy = _entries[&sprite.Data()].Copies[halvings];
     // An odd size was rounded up, but the picture in the copy is still exactly half as large.
-    if (!copy) copy = Store(_sprites.Read(sprite, halvings), Vec2(sprite.Data().Pixels) / float(1 << halvings));
+    if (!copy) copy = Store(sprite, _sprites.Read(sprite, halvings), Vec2(sprite.Data().Pixels) / float(1 << halvings));
     return *copy;
 }
 
@@ -60,21 +64,23 @@ TextureRegion Atlas::Inverse(Sprite sprite) {
     if (!inverse) {
         Picture picture = _sprites.Read(sprite, 0);
         for (Pixel& pixel : picture.Pixels) pixel.R = pixel.G = pixel.B = pixel.A = 255 - pixel.A;
-        inverse = Store(std::move(picture), sprite.Data().Pixels);
+        inverse = Store(sprite, std::move(picture), sprite.Data().Pixels);
     }
     return *inverse;
 }
 
-TextureRegion Atlas::Store(Picture picture, Vec2 extent) {
+TextureRegion Atlas::Store(Sprite sprite, Picture picture, Vec2 extent) {
     const auto addPage = [this](PixelSize size) {
         return _pages.emplace_back(std::make_unique<Page>(_host, size)).get();
     };
     if (picture.Pixels.size() > LargestShared) return addPage(picture.Size)->TryStore(picture, extent).value();
 
     // The gaps in earlier pages stay empty: what is first drawn together should lie together.
-    if (const auto region = _openPage ? _openPage->TryStore(picture, extent) : std::nullopt) return *region;
-    _openPage = addPage(SharedPage);
-    return _openPage->TryStore(picture, extent).value();
+    const bool isWorld = sprite.Data().Atlas == WorldAtlas;
+    Page*& page = isWorld ? _openWorldPage : _openPage;
+    if (const auto region = page ? page->TryStore(picture, extent) : std::nullopt) return *region;
+    page = addPage(isWorld ? WorldPage : SharedPage);
+    return page->TryStore(picture, extent).value();
 }
 
 }  // namespace engine

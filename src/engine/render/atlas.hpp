@@ -32,15 +32,16 @@ private:
         std::optional<TextureRegion> Inverse;
     };
 
-    // Finds room for a picture with a rim, and returns so much of what lies within the rim.
-    TextureRegion Store(Picture picture, Vec2 extent);
+    // Finds room for a sprite's picture with a rim, and returns so much of what lies within the rim.
+    TextureRegion Store(Sprite sprite, Picture picture, Vec2 extent);
 
     Host& _host;
     Sprites& _sprites;
     Sprite _white;
     std::vector<std::unique_ptr<Page>> _pages;
-    // The one that small copies go to.
+    // Those that small copies go to.
     Page* _openPage = nullptr;
+    Page* _openWorldPage = nullptr;
     std::unordered_map<const SpriteData*, Entry> _entries;
 };
 
