@@ -71,7 +71,11 @@ void Resources::Merge(Json& target, const Json& patch) {
     }
     const bool hasBase = patch.contains("base") && patch["base"].is_string();
     if (hasBase) target = *Document(patch["base"]).Root;
-    if (!target.is_object()) target = Json::object();
+    if (!target.is_object()) {
+        target = Json::object();
+        // Growing, it would copy every member with all that is below it.
+        target.get_ref<Json::object_t&>().reserve(patch.size());
+    }
     for (const auto& [key, value] : patch.items()) {
         if (value.is_null()) {
             target.erase(key);

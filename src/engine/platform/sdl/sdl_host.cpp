@@ -180,6 +180,12 @@ void SdlHost::ShowKeyboard(bool shown) {
     if (SDL_HasScreenKeyboardSupport()) shown ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void SdlHost::UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) {
+    RasterHost::UpdateTexture(texture, region, std::move(pixels));
+    // At once, so that the next sprite can be read into the same memory.
+    UploadTextures();
+}
+
 void SdlHost::SetLoading(bool loading) {
     _loadingPictureDue = loading ? std::optional(Steady::now() + LoadingPictureInterval) : std::nullopt;
 }

@@ -28,6 +28,7 @@ public:
     PixelSize WindowSize() const override;
     std::vector<InputEvent> TakeInput() override;
     void ShowKeyboard(bool shown) override;
+    void UpdateTexture(TextureId texture, PixelRect region, std::vector<Pixel> pixels) override;
     void SetLoading(bool loading) override;
     bool WantsPicture() const override;
     void Present(const DrawList& picture) override;
