@@ -1,7 +1,9 @@
 #include "game/battle/preview/dummy_game_play_service.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/scene/scenes.hpp"
 #include "game/battle/battle_world.hpp"
+#include "game/services/assets/asset_provider.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/toolkit/messenger.hpp"
@@ -21,6 +23,12 @@ void DummyGamePlayService::Dispose() {
 }
 
 engine::Task<> DummyGamePlayService::Prewarm() {
+    // The frame that builds and first draws the two figures has no time to read their files as well.
+    const auto& assets = _locator.Get<AssetProvider>();
+    for (const std::string& path :
+         {assets.GetPlayerSkeletalView().Path, assets.GetEnemyView(EnemyId::BaseEnemy).Path}) {
+        _context.Use<engine::Scenes>().Inspect(engine::Template<>{path});
+    }
     _level = co_await _levelService.GetDummyLevel();
     // The figures of the last spell must not outlast it.
     _currentSpellViewStruct = {};
