@@ -213,10 +213,11 @@ TEST_F(Rendering, AFailingDrawableSpoilsNoOther) {
 }
 
 TEST_F(Rendering, SpritesLoadWhenFirstDrawnAndSmallOnesShareAPage) {
-    std::vector<std::string> names{"white", "ui/runes/air", "world/mage/body"};
+    std::vector<std::string> names{"white", "ui/runes/air", "scenery/props/firefly"};
     Sketch::Add(_engine, [&](Painter& painter) {
-        for (const std::string& name : names)
-            painter.DrawSprite(Unmoved, Named(name.c_str()), {{0, 0}, {900, 900}}, {});
+        for (const std::string& name : names) {
+            painter.DrawSprite(Unmoved, Named(name), {{0, 0}, {900, 900}}, {});
+        }
     });
     EXPECT_EQ(Draw().Passes().back().Commands.size(), 1u);
     EXPECT_EQ(_engine.Host().TextureCount(), 1u);
@@ -224,6 +225,10 @@ TEST_F(Rendering, SpritesLoadWhenFirstDrawnAndSmallOnesShareAPage) {
     names.push_back("pictures/locations/first");
     for (int frame = 0; frame < 2; ++frame) Draw();
     EXPECT_EQ(_engine.Host().TextureCount(), 2u) << "a large one has its own, once";
+
+    names = {"world/mage/body", "world/moth_witch/wing_lead"};
+    EXPECT_EQ(Draw().Passes().back().Commands.size(), 1u);
+    EXPECT_EQ(_engine.Host().TextureCount(), 3u) << "the world's sprites keep to themselves";
 }
 
 TEST(SpritesTest, ALostOrDamagedAtlasIsAnErrorThatNamesIt) {
