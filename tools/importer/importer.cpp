@@ -8,9 +8,13 @@
 
 namespace importer {
 
+Page SpreadsheetReader::ReadCsvData(std::string_view pageId) const {
+    return Page(std::string(pageId), _source.Read(pageId));
+}
+
 template <class Data>
 void SpreadsheetReader::ReadPage(std::string_view name, std::string_view label, Data& data) const {
-    const Page page(std::string(name), _source.Read(name));
+    const Page page = ReadCsvData(name);
     const ParseHelper parser(page, _log);
     if constexpr (engine::DescribedRecord<Data>) {
         data = parser.ParseSingle<Data>();

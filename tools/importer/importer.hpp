@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/records.hpp"
+#include "importer/page.hpp"
 #include "importer/source.hpp"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
     void LoadData(const std::string& outputFile) const;
 
 private:
+    Page ReadCsvData(std::string_view pageId) const;
     template <class Data>
     void ReadPage(std::string_view name, std::string_view label, Data& data) const;
 

@@ -37,7 +37,13 @@ Cell ParseHelper::CellAt(const Row& row, size_t index) {
     return index < row.size() ? row[index] : Cell{.Row = row[0].Row, .Column = int(index) + 1};
 }
 
-std::vector<const Row*> ParseHelper::RowsOf(const Section& section, const std::string& owner) const {
+ParseHelper::Values ParseHelper::GetKeyedValues(const Section& section) {
+    Values values;
+    for (const Row& row : section.Rows) values[row[0].Text] = CellAt(row, 1);
+    return values;
+}
+
+std::vector<const Row*> ParseHelper::GetKeyedListsByOwner(const Section& section, const std::string& owner) const {
     if (section.Header.empty()) _page.Fail(section.Tag, "the section has no header row");
     const size_t column = OwnerColumn(section.Header);
     const bool takesAll = owner.empty() || column == section.Header.size();
@@ -57,7 +63,7 @@ ParseHelper::Values ParseHelper::ValuesOf(const Row& row, const Row& header) con
 }
 
 Row ParseHelper::PlainCells(const Section& section, const std::string& owner) const {
-    const std::vector<const Row*> rows = RowsOf(section, owner);
+    const std::vector<const Row*> rows = GetKeyedListsByOwner(section, owner);
     const auto isIndex = [](const Cell& name) { return name.Text.find(GameConst::ListIndex) != std::string::npos; };
     if (std::ranges::none_of(section.Header, isIndex)) {
         _page.Fail(section.Header[0], fmt::format("a list of plain values needs {} columns", GameConst::ListIndex));

@@ -22,15 +22,13 @@ public:
     // The main section as one record: each row is a field's name and its value.
     template <class Record>
     Record ParseSingle() const {
-        Values values;
-        for (const Row& row : _page.Main().Rows) values[row[0].Text] = CellAt(row, 1);
-        return WriteDataInObject<Record>(values, _page.Main().Tag, "");
+        return WriteDataInObjectByType<Record>(GetKeyedValues(_page.Main()), _page.Main().Tag, "");
     }
 
     // The main section as one record a row.
     template <class Record>
     std::vector<Record> ParseList() const {
-        return WriteDataInList<Record>(_page.Main(), "");
+        return WriteDataInListByType<Record>(_page.Main(), "");
     }
 
     // The text of a resource in the GameData folder.
@@ -42,8 +40,10 @@ private:
 
     // A row that ends early has empty cells.
     static Cell CellAt(const Row& row, size_t index);
+    // Each row's second cell, by its first.
+    static Values GetKeyedValues(const Section& section);
     // The rows that name the owner; all of them when there is no owner or no such column.
-    std::vector<const Row*> RowsOf(const Section& section, const std::string& owner) const;
+    std::vector<const Row*> GetKeyedListsByOwner(const Section& section, const std::string& owner) const;
     Values ValuesOf(const Row& row, const Row& header) const;
     // The values in the owner's first row of a section with ListIndex_ columns.
     Row PlainCells(const Section& section, const std::string& owner) const;
@@ -65,7 +65,7 @@ private:
     void Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const;
 
     template <class Record>
-    Record WriteDataInObject(const Values& values, const Cell& start, const std::string& owner) const {
+    Record WriteDataInObjectByType(const Values& values, const Cell& start, const std::string& owner) const {
         Record record;
         engine::ForEachField(record, [&]<class Field>(std::string_view name, Field& field) {
             constexpr bool isList = requires {
@@ -85,7 +85,7 @@ private:
                            {"Broken field -> " + std::string(name),
                             "Broken object -> " + std::string(engine::TypeName<Record>())});
             } else if (const Section* section = _page.Find(cell.Text)) {
-                Explaining([&] { field = WriteDataInList<typename Field::value_type>(*section, owner); },
+                Explaining([&] { field = WriteDataInListByType<typename Field::value_type>(*section, owner); },
                            {"exception on -> " + cell.Text});
             } else {
                 _log.Warning(_page.Describe(cell, "exception - no entry in csv dictionary - on -> " + cell.Text));
@@ -95,12 +95,12 @@ private:
     }
 
     template <class Item>
-    std::vector<Item> WriteDataInList(const Section& section, const std::string& owner) const {
+    std::vector<Item> WriteDataInListByType(const Section& section, const std::string& owner) const {
         std::vector<Item> list;
         if constexpr (engine::DescribedRecord<Item>) {
-            for (const Row* row : RowsOf(section, owner)) {
+            for (const Row* row : GetKeyedListsByOwner(section, owner)) {
                 const Cell& key = row->front();
-                list.push_back(WriteDataInObject<Item>(ValuesOf(*row, section.Header), key, key.Text));
+                list.push_back(WriteDataInObjectByType<Item>(ValuesOf(*row, section.Header), key, key.Text));
             }
         } else {
             for (const Cell& cell : PlainCells(section, owner)) WriteStatInField(list.emplace_back(), cell);
