@@ -59,13 +59,6 @@ void Dropdown::AddOption(std::string text) {
     ShowValue();
 }
 
-void Dropdown::ClearOptions() {
-    Close();
-    _options.clear();
-    _value = 0;
-    ShowValue();
-}
-
 void Dropdown::SetValue(int value) {
     value = std::clamp(value, 0, std::max(int(_options.size()) - 1, 0));
     if (std::exchange(_value, value) == value) return;

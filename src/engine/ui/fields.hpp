@@ -16,7 +16,6 @@ public:
 
     const std::vector<std::string>& Options() const { return _options; }
     void AddOption(std::string text);
-    void ClearOptions();
     // The position of the selected option.
     int Value() const { return _value; }
     void SetValue(int value);
@@ -52,7 +51,6 @@ public:
 
     const std::string& Value() const { return _value; }
     void SetValue(std::string value);
-    bool HasFocus() const { return _hasFocus; }
 
 private:
     void OnCreate() override;
