@@ -1,5 +1,6 @@
 #include "game/app/states/menu_states.hpp"
 
+#include "game/data/game_const.hpp"
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/tutorial/tutorial_hub.hpp"
@@ -18,11 +19,9 @@ namespace {
 
 using engine::Task;
 
-constexpr char MainScene[] = "MainScene";
-
 // Loads the menu's scene and gets its windows; those that are new are hidden.
 Task<MenuWindows> PrepareMenu(ServiceLocator& services) {
-    co_await services.Get<AssetProvider>().LoadSceneSingle(MainScene);
+    co_await services.Get<AssetProvider>().LoadSceneSingle(GameConst::MainScene);
 
     auto& factory = services.Get<MediatorFactory>();
     MenuWindows menu;

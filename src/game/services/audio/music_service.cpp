@@ -47,7 +47,7 @@ void MusicService::Update() {
 }
 
 void MusicService::CrossFade() {
-    _fading += Use<engine::Clock>().UnscaledDelta();
+    _fading += Use<engine::Clock>().Delta();
     const float progress = engine::Clamp01(_fading / CrossFadeTime);
     const float volume = AudioExtensions::ToLogarithmicFraction(progress);
     _current->Settings.Volume = volume;

@@ -99,13 +99,16 @@ void SoundService::StopAll() {
 }
 
 void SoundService::OnCreate() {
+    const auto create = [this]() -> SoundEmitter& {
+        return Use<engine::Scenes>().Instantiate(_soundEmitterPrefab, GetObject());
+    };
     _soundEmitterPool.emplace(engine::Pool<SoundEmitter>::Settings{
-        .Create = [this]() -> auto& { return Use<engine::Scenes>().Instantiate(_soundEmitterPrefab, GetObject());
-}
-, .OnDiscard = [](SoundEmitter& emitter) { emitter.GetObject().Destroy(); }, .CollectionCheck = _collectionCheck,
-  .Capacity = size_t(_defaultCapacity), .MaxIdle = size_t(_maxPoolSize)
-}  // namespace game
-);
+        .Create = create,
+        .OnDiscard = [](SoundEmitter& emitter) { emitter.GetObject().Destroy(); },
+        .CollectionCheck = _collectionCheck,
+        .Capacity = size_t(_defaultCapacity),
+        .MaxIdle = size_t(_maxPoolSize),
+    });
 }
 
 }  // namespace game
