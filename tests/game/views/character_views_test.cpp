@@ -334,15 +334,14 @@ TEST_F(StatusEffectTest, ShowingAgainDoesNotPutOffAnEnding) {
     EXPECT_FALSE(IsOn(enemy, "DurationCurse"));
 }
 
-TEST_F(StatusEffectTest, BurningDiesDownByItselfAndCanBeLitAgain) {
+TEST_F(StatusEffectTest, BurningOutlastsTheEndOfPeriodicDamage) {
     EnemyBase& enemy = MakeEnemy();
-    for (int showing = 0; showing < 2; ++showing) {
-        enemy.PlayFireDot();
-        Run(3);
-        EXPECT_NEAR(PartOf(enemy, "FireDot").LocalScale().x, 1, 0.001f);
-        Run(1);
-        EXPECT_EQ(PartOf(enemy, "FireDot").LocalScale().x, 0);
-    }
+    enemy.PlayFireDot();
+    Run(1);
+    enemy.StopPoison();
+    Run(10);
+    EXPECT_TRUE(IsOn(enemy, "FireDot"));
+    EXPECT_NEAR(PartOf(enemy, "FireDot").LocalScale().x, 1, 0.001f);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ public:
     ENGINE_FIELDS(PoisonView, BaseBuffView);
 };
 
-// Burning. The battle never ends it, so its clip dies down by itself.
+// Burning. The battle never ends it: the flames stay for as long as their character does.
 class FireDotView : public BaseBuffView {
 public:
     void PlayFireDot();
