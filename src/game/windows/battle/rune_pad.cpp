@@ -72,6 +72,11 @@ CreateMagicSpellBehavior::CreateMagicSpellBehavior(const AssetProvider& assetPro
       _spellCounter(spellCounter),
       _spellService(spellService),
       _magicElementSO(assetProvider.GetMagicElementSO()) {
+    spellService.OnUpdateElementList.Add(this, [this](const std::vector<ElementType>& runes) {
+        for (const auto& view : _magicElementViewList) {
+            if (std::ranges::count(runes, view->MagicElementType()) > 0) view->TryOpenElement();
+        }
+    });
     spellService.OnUpdateLockElement.Add(this, &CreateMagicSpellBehavior::UpdateLockElement);
     messenger.Sub<CloseBoonWindow>(this, [this](CloseBoonWindow) { UpdateRunes(); });
     spellCounter.InitSpellCounter(assetProvider.GetMagicSpellCounterView(), spellService.SpellLength());

@@ -42,6 +42,8 @@ public:
     void SetLockedAlpha(bool locked);
     // Blocks this rune alone, as a boon may.
     void LockedElement(bool locked);
+    // The mage has this rune. Every button is open from the start, so nothing changes.
+    void TryOpenElement() {}
 
 private:
     void OnCreate() override;
