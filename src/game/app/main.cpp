@@ -6,6 +6,8 @@
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/sdl/sdl_host.hpp"
 #include "engine/runtime/engine.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/app/bootstrap.hpp"
 #include "game/app/options.hpp"
 #include "game/app/start_game.hpp"
 
@@ -24,6 +26,8 @@ int Play(const game::Options& options, engine::Log& log, const std::string& data
 
     engine::Engine engine(host, log, folders, seed);
     game::StartGame(engine, options.Flags);
+    // Without the bootstrap there is no curtain to show a failure on; the log has the reason.
+    if (!engine.Use<engine::Scenes>().FindComponent<game::Bootstrap>()) return EXIT_FAILURE;
     host.Run(engine.Use<engine::Clock>(), [&engine](float seconds) { engine.Frame(seconds); });
     return engine.Use<engine::ExitStatus>().Code();
 }
