@@ -30,7 +30,7 @@
 namespace engine {
 
 Engine::Engine(Host& host, Log& log, const Folders& folders, uint64_t seed) {
-    std::filesystem::create_directories(folders.Data);
+    log.Guard([&folders] { std::filesystem::create_directories(folders.Data); });
 
     Lend(log);
     Lend(host);

@@ -36,7 +36,9 @@ void StartGame(engine::Context& context, const StartupFlags& flags) {
 
 void KeepLog(engine::Log& log, const std::string& dataFolder) {
     using engine::LogLevel;
-    std::filesystem::create_directories(dataFolder);
+    // Without the folder the game still plays; the engine says what is wrong.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
     const auto file = std::make_shared<std::ofstream>(dataFolder + "/game.log");
     log.AddSink([file, last = std::string()](LogLevel level, std::string_view text) mutable {
         // A step that fails in every frame would otherwise fill the disk.

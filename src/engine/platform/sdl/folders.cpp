@@ -1,5 +1,6 @@
 #include "engine/platform/folders.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -26,7 +27,11 @@ Folders Folders::BesideExecutable(std::string data) {
 }
 
 std::string UserDataFolder(const char* application) {
-    return TakeFolder(SDL_GetPrefPath(nullptr, application), "Cannot make the data folder");
+    if (char* path = SDL_GetPrefPath(nullptr, application)) return TakeFolder(path, "");
+    // SDL names only a folder that it could make. This is the one it tried; the game can play without it.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data ? data : std::string(home ? home : "") + "/.local/share") + "/" + application;
 }
 
 }  // namespace engine
