@@ -1,5 +1,7 @@
 #include "game/app/states/game_state.hpp"
 
+#include "engine/platform/exit_status.hpp"
+#include "game/services/screen/loading_curtain.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
 
 namespace game {
@@ -9,7 +11,19 @@ GameState::GameState(engine::Context& context, ServiceLocator& services)
 
 void GameState::OnEnter() {
     _complete = false;
-    _context.Use<engine::Scheduler>().Start(*this, Enter());
+    _context.Use<engine::Scheduler>().Start(*this, EnterOrSayWhyNot());
+}
+
+engine::Task<> GameState::EnterOrSayWhyNot() {
+    auto& curtain = _services.Get<LoadingCurtain>();
+    try {
+        co_await Enter();
+    } catch (const std::exception& error) {
+        if (!curtain.IsActive()) throw;
+        // Nothing will ever lift it.
+        _context.Use<engine::ExitStatus>().Fail(error.what());
+        curtain.ShowFailure(error.what());
+    }
 }
 
 }  // namespace game

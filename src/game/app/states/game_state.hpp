@@ -13,7 +13,7 @@ class MediatorFactory;
 class ServiceLocator;
 
 // A state of the game. Its entry may take many frames, during which it is ticked but not complete.
-// An entry that fails is logged, and the game stays in that state.
+// An entry that fails is logged, and the game stays in that state; the curtain, if it is up, gives the reason.
 class GameState : public IState, public ISelfCompleteState, public engine::Tracked {
 public:
     GameState(engine::Context& context, ServiceLocator& services);
@@ -32,6 +32,8 @@ protected:
     MediatorFactory& _mediatorFactory;
 
 private:
+    engine::Task<> EnterOrSayWhyNot();
+
     bool _complete = false;
 };
 
