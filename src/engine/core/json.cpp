@@ -250,11 +250,11 @@ void ReadJson(const JsonReader& json, Color& value) {
 }
 
 int detail::ReadEnum(const JsonReader& json, std::span<const EnumMember> members, std::string_view type) {
-    // Any number is taken, since a field left at 0 is written as 0 also where no member has that value.
-    if (json.IsNumber()) return json.Int();
-    if (json.Text() == "0") return 0;
-    const std::optional<int> value = ParseEnum(members, json.Text());
-    if (!value) json.Fail(fmt::format("\"{}\" is no {}", json.Text(), type));
+    const std::string text = json.IsNumber() ? std::to_string(json.Int()) : json.Text();
+    // A field left at 0 is written as 0 also where no member has that value.
+    if (text == "0") return 0;
+    const std::optional<int> value = ParseEnum(members, text);
+    if (!value) json.Fail(fmt::format("\"{}\" is no {}", text, type));
     return *value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -205,7 +206,7 @@ struct RewardRoomDTO {
     game::LootBoxType LootBoxType{};
 
     // Its key in LevelSave::RewardStates.
-    int StateKey() const { return int(Difficulty) + Id * 100; }
+    int StateKey() const { return int(int64_t(Difficulty) + int64_t(Id) * 100); }
 };
 BOOST_DESCRIBE_STRUCT(RewardRoomDTO, (), (Id, Difficulty, LootBoxType))
 

@@ -1,10 +1,18 @@
 #include "game/services/analytic_service.hpp"
 
+#include "engine/core/math.hpp"
 #include "engine/platform/analytics.hpp"
 #include "game/data/messages.hpp"
 #include "game/toolkit/messenger.hpp"
 
 namespace game {
+namespace {
+
+int CountOneMore(int& count) {
+    return count = engine::ToInt(count + 1.0);
+}
+
+}  // namespace
 
 AnalyticService::AnalyticService(Messenger& messenger, PersistentData& persistentData, engine::Analytics& analytics)
     : _messenger(messenger), _persistentData(persistentData), _analytics(analytics) {
@@ -33,19 +41,21 @@ void AnalyticService::Handle(const EventAnalyticStruct& event) {
         case EventAnalyticType::TutorialEvent:
             if (IsAboutBeatenFirstBoss(event.TutorialName)) break;
             _analytics.Report("tutorial", {{"step_name", event.TutorialName},
-                                           {"count", ++(*_tutorialAnalyticEvents)[event.TutorialName]}});
+                                           {"count", CountOneMore((*_tutorialAnalyticEvents)[event.TutorialName])}});
             break;
         case EventAnalyticType::LevelStart:
-            _analytics.Report("level_start", {{"level_number", event.LocationNumber},
-                                              {"level_name", event.LocationName},
-                                              {"count", ++(*_levelStartAnalyticEvents)[event.LocationName]}});
+            _analytics.Report("level_start",
+                              {{"level_number", event.LocationNumber},
+                               {"level_name", event.LocationName},
+                               {"count", CountOneMore((*_levelStartAnalyticEvents)[event.LocationName])}});
             break;
         case EventAnalyticType::LevelFinish:
-            _analytics.Report("level_finish", {{"level_number", event.LocationNumber},
-                                               {"level_name", event.LocationName},
-                                               {"room_number", event.RoomNumber},
-                                               {"level_result", event.LevelResult},
-                                               {"count", ++(*_levelFinishAnalyticEvents)[event.LocationName]}});
+            _analytics.Report("level_finish",
+                              {{"level_number", event.LocationNumber},
+                               {"level_name", event.LocationName},
+                               {"room_number", event.RoomNumber},
+                               {"level_result", event.LevelResult},
+                               {"count", CountOneMore((*_levelFinishAnalyticEvents)[event.LocationName])}});
             break;
     }
     _persistentData.SaveFromObject(*this);

@@ -1,5 +1,7 @@
 #include "game/services/economy/player_upgrade_service.hpp"
 
+#include <algorithm>
+
 #include "game/data/index_by.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
@@ -16,7 +18,8 @@ PlayerUpgradeService::PlayerUpgradeService(PersistentData& persistentData, Curre
 }
 
 int PlayerUpgradeService::GetStatLevel(StatType type) const {
-    return engine::At(*_upgradedPlayerStats, type);
+    // The save may come from game data in which the stat had more levels.
+    return std::max(std::min(engine::At(*_upgradedPlayerStats, type), Stat(type).MaxLevel), 1);
 }
 
 float PlayerUpgradeService::GetStatValue(StatType type) const {
@@ -42,7 +45,8 @@ bool PlayerUpgradeService::IsStatReachedMaxLevel(StatType type) const {
 bool PlayerUpgradeService::TryUpgradeStat(StatType type) {
     if (IsStatReachedMaxLevel(type) || !CanStatBeUpgradedForCurrency(type)) return false;
     _currencyService.TrySubtractResource(CurrencyType::Soft, engine::ToInt(GetStatCost(type)), /*autoSave*/ false);
-    const int level = ++(*_upgradedPlayerStats)[type];
+    const int level = GetStatLevel(type) + 1;
+    (*_upgradedPlayerStats)[type] = level;
     SaveAllData();
     OnUpgradeStat(Stat(type), level);
     return true;

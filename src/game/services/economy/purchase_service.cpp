@@ -63,7 +63,9 @@ std::vector<ElementType> PurchaseService::GetAvailableElements() const {
     std::vector<ElementType> runes;
     for (const auto& entry : _allElementsMap) {
         const ElementDTO& rune = *entry.second;
-        const auto needsRune = [&](const auto& owned) { return HasThisRuneInRecipe(owned.first, rune.Id); };
+        const auto needsRune = [&](const auto& owned) {
+            return IsOwned(owned.first) && HasThisRuneInRecipe(owned.first, rune.Id);
+        };
         if (rune.IsAvailableOnStart || std::ranges::any_of(*_purchasedSpellsLevels, needsRune))
             runes.push_back(rune.Id);
     }
@@ -155,6 +157,8 @@ void PurchaseService::Load(GameSave& save) {
     for (const auto& [id, rune] : _allElementsMap) _elementsLevels->try_emplace(id, 0);
     for (const auto& [id, spell] : _allPlayerSpellsMap) {
         if (spell->AvailableType == AvailableType::FromStart) _purchasedSpellsLevels->try_emplace(id, 1);
+        // The save may come from game data in which the spell had more levels.
+        if (IsOwned(id)) (*_purchasedSpellsLevels)[id] = std::max(std::min(LevelOf(id), spell->MaxLevel()), 1);
     }
 }
 

@@ -103,7 +103,8 @@ public:
     engine::Event<const SpellDTO&> OnUpgradeSpell;
 
 private:
-    bool IsOwned(SpellId id) const { return _purchasedSpellsLevels->contains(id); }
+    // A save may name a spell that the game data no longer has.
+    bool IsOwned(SpellId id) const { return _purchasedSpellsLevels->contains(id) && _allPlayerSpellsMap.contains(id); }
     int LevelOf(SpellId id) const { return IsOwned(id) ? _purchasedSpellsLevels->at(id) : 0; }
     const SpellDTO* FindSpellPaidIn(CurrencyType recipe) const;
     const SpellDTO& SpellPaidIn(CurrencyType recipe) const;

@@ -45,6 +45,24 @@ void FillIn(LocationSave& save, const LocationDTO& location) {
     }
 }
 
+// Brings a save that contradicts the game data, or itself, back to something that can be played.
+void Reconcile(LocationSave& save, const LocationDTO& location) {
+    if (location.AvailableFromStart) Unlock(save.CompletionState);
+    for (size_t i = 0; i < location.Levels.size(); ++i) {
+        LevelSave& saved = save.LevelSaves[i];
+        const LevelDTO& level = location.Levels[i];
+        if (i == 0 && save.CompletionState != CompletionState::Locked) Unlock(saved.CompletionState);
+
+        Difficulty hardest = Difficulty::None;
+        for (const DifficultyMultiplier& offered : level.DifficultyMultipliers) {
+            hardest = std::max(hardest, offered.Difficulty);
+            int& progress = saved.DifficultyProgress.at(offered.Difficulty);
+            progress = std::clamp(progress, 0, int(level.RoomsList.size()));
+        }
+        saved.CompleteDifficulty = std::min(saved.CompleteDifficulty, hardest);
+    }
+}
+
 template <class List>
 auto& LevelAt(List& levels, LocationId location, int index) {
     if (index < 0 || index >= std::ssize(levels)) {
@@ -234,6 +252,7 @@ void LevelService::Load(GameSave& save) {
     for (const auto& [id, location] : _locations) {
         _locationsSaveData->try_emplace(id, LocationSave{.CompletionState = OpenIf(location->AvailableFromStart)});
         FillIn(SaveOf(id), *location);
+        Reconcile(SaveOf(id), *location);
     }
     SelectCurrentLocation();
 }
