@@ -1,7 +1,9 @@
 #include "engine/ui/layout.hpp"
 
 #include <algorithm>
-#include <ranges>
+
+#include <boost/iterator/filter_iterator.hpp>
+#include <boost/range/iterator_range_core.hpp>
 
 #include "engine/ui/canvases.hpp"
 #include "engine/ui/graphic.hpp"
@@ -14,12 +16,15 @@ bool IsLaidOut(const UiNode& child) {
            !(child.Element && child.Element->IsIgnored());
 }
 
+// Not std::views::filter, which the fuzzer's clang 14 cannot compile.
 auto MembersOf(const UiNode& node) {
-    return node.Children | std::views::filter([](const auto& child) { return IsLaidOut(*child); });
+    const auto isMember = [](const auto& child) { return IsLaidOut(*child); };
+    const auto from = [&](auto start) { return boost::make_filter_iterator(isMember, start, node.Children.end()); };
+    return boost::make_iterator_range(from(node.Children.begin()), from(node.Children.end()));
 }
 
 int MemberCount(const UiNode& node) {
-    return int(std::ranges::distance(MembersOf(node)));
+    return int(boost::distance(MembersOf(node)));
 }
 
 bool HasWork(const UiNode& node, bool hiddenToo) {

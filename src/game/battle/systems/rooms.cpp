@@ -138,7 +138,7 @@ class MoveLevelSystem : public BattleSystem {
         const Vec3 front = ObjectOf(*row[0]).Position();
         const float spacing = glm::distance(front, ObjectOf(*row[1]).Position()) - overlap;
         ObjectOf(*row.back()).SetPosition(front - _moveDirection * spacing);
-        std::ranges::rotate(row, row.end() - 1);
+        std::rotate(row.begin(), row.end() - 1, row.end());
     }
 
     static engine::Object& ObjectOf(engine::Object& background) { return background; }

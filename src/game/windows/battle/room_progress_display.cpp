@@ -148,7 +148,7 @@ void RoomProgressDisplay::Advance(const NextRoomMessage& message) {
     for (size_t i = 2; i < last; ++i) _waveIconsList[i]->MoveToPosition(Anchor(i));
     revealed.MoveToPositionAndExpand(Anchor(last));
 
-    std::ranges::rotate(_waveIconsList, _waveIconsList.begin() + 1);
+    std::rotate(_waveIconsList.begin(), _waveIconsList.begin() + 1, _waveIconsList.end());
 }
 
 }  // namespace game

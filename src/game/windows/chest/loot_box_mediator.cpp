@@ -1,7 +1,5 @@
 #include "game/windows/chest/loot_box_mediator.hpp"
 
-#include <ranges>
-
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/text.hpp"
@@ -106,7 +104,7 @@ Routine LootBoxMediator::ShowRewards() {
 
 Routine LootBoxMediator::Collect() {
     HideCollectButton();
-    for (const auto& icon : _lootViews | std::views::reverse) {
+    for (const auto& icon : std::vector(_lootViews.rbegin(), _lootViews.rend())) {
         Use<Tweens>().Scale(icon->RectTransform(), 0, _durationScaleImage).Unscaled();
         co_await UnscaledDelay(IconInterval);
     }
