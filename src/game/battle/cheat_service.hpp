@@ -16,7 +16,7 @@ class GameAspect;
 class ICharacterView;
 
 // What the cheat panel needs: whether it is shown at all, and the characters of the running battle.
-class CheatService : public IService {
+class CheatService : public IService, public engine::Tracked {
 public:
     explicit CheatService(bool doNotShowCheat) : _doNotShowCheat(doNotShowCheat) {}
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/ref.hpp"
 #include "game/data/persistent_data.hpp"
 
 namespace game {
 
 // Remembers which spells are new, from their unlock until the player looks at them.
-class NotificationService final : public IService, public ILoader, public ISaver {
+class NotificationService final : public IService, public ILoader, public ISaver, public engine::Tracked {
 public:
     explicit NotificationService(PersistentData& persistentData);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/context.hpp"
+#include "engine/core/ref.hpp"
 #include "game/data/persistent_data.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ class VibrationHandler;
 
 // Keeps the player's on/off settings in the save and applies them, at start-up and on each change.
 // It also pauses the game and leaves a battle, for the windows that offer that.
-class SettingService final : public IService, public ILoader, public ISaver {
+class SettingService final : public IService, public ILoader, public ISaver, public engine::Tracked {
 public:
     using Settings = engine::OrderedMap<SettingType, bool>;
 

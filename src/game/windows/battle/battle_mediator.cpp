@@ -23,7 +23,7 @@ void BattleMediator::Construct(TouchInputService& touchService, SpellService& sp
     _messenger = messenger;
     _assetProvider = assetProvider;
     _mageSimDebugService = mageSimDebugService;
-    _settingService = &settingService;
+    _settingService = settingService;
     _autoConstructSpell = autoConstructSpell;
 
     _roomsProgressDisplay->Construct(messenger);

@@ -84,7 +84,7 @@ private:
     engine::Ref<AssetProvider> _assetProvider;
     engine::Ref<TouchInputService> _touchService;
     engine::Ref<SelectRhombusDebugService> _mageSimDebugService;
-    SettingService* _settingService = nullptr;
+    engine::Ref<SettingService> _settingService;
     bool _autoConstructSpell = false;
 
     // The layout in use.

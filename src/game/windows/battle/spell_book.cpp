@@ -58,7 +58,7 @@ SpellBookPlankView* SpellBookView::GatPlank(SpellId spellId) const {
 void SpellBookHandler::Construct(const SpellService& spellService, const AssetProvider& assetProvider,
                                  Messenger& messenger, SettingService& settingsService) {
     _messenger = messenger;
-    _settingsService = &settingsService;
+    _settingsService = settingsService;
     _spellBookView->Construct(spellService, assetProvider);
     _spellBookView->OnSelectSpell.Add(this, &SpellBookHandler::SelectSpell);
     _hideBookButton->OnClick.Add(this, &SpellBookHandler::HideBook);

@@ -83,7 +83,7 @@ private:
     engine::Ref<SpellBookView> _spellBookView;
 
     engine::Ref<Messenger> _messenger;
-    SettingService* _settingsService = nullptr;
+    engine::Ref<SettingService> _settingsService;
 
     ENGINE_FIELDS(SpellBookHandler, engine::Component, _canvasGroup, _hideBookButton, _spellBookView);
 };

@@ -59,7 +59,7 @@ void CheatView::AddCurrency() {
 
 void CheatMediator::Construct(CheatService& cheatService, CurrencyService& currencyService, LevelService& levelService,
                               MediatorFactory& mediatorFactory) {
-    _cheatService = &cheatService;
+    _cheatService = cheatService;
     _mediatorFactory = mediatorFactory;
     if (cheatService.DoNotShowCheat()) {
         QelExtensions::Deactivate(*_cheatButton);

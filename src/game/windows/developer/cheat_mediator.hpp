@@ -65,7 +65,7 @@ private:
     engine::Ref<SimpleButton> _cheatButton;
     engine::Ref<SimpleButton> _exitCheatButton;
 
-    CheatService* _cheatService = nullptr;
+    engine::Ref<CheatService> _cheatService;
     engine::Ref<MediatorFactory> _mediatorFactory;
 
     ENGINE_FIELDS(CheatMediator, Mediator, _cheatView, _cheatButton, _exitCheatButton);

@@ -63,7 +63,7 @@ void SettingMediator::OnCreate() {
 }
 
 void SettingMediator::Construct(SettingService& settingService) {
-    _settingService = &settingService;
+    _settingService = settingService;
     _settingPlankSaver->LoadSave(settingService);
 }
 

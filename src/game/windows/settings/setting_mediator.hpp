@@ -107,7 +107,7 @@ private:
     float _durationShow = 0.25f;
 
     bool _isInGameplay = false;
-    SettingService* _settingService = nullptr;
+    engine::Ref<SettingService> _settingService;
 
     ENGINE_FIELDS(SettingMediator, Mediator, _burgerButton, _menuCanvasGroups, _settingPlankSaver, _leaveButton,
                   _exitButtons, _exitGamePlayPop, _durationShow);

@@ -20,7 +20,7 @@ void SpellUpgradeMediator::Construct(PurchaseService& purchaseService, AssetProv
     _purchaseService = purchaseService;
     _assetProvider = assetProvider;
     _messenger = messenger;
-    _notificationService = &notificationService;
+    _notificationService = notificationService;
 
     _spellUpgradeView->OnClickPlank.Add(this, &SpellUpgradeMediator::ClickPlank);
     _spellUpgradeView->OnUpgradeSpell.Add(this, &SpellUpgradeMediator::UpgradeSpell);

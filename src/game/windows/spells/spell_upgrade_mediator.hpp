@@ -57,7 +57,7 @@ private:
     engine::Ref<Messenger> _messenger;
     engine::Ref<AssetProvider> _assetProvider;
     engine::Ref<PurchaseService> _purchaseService;
-    NotificationService* _notificationService = nullptr;
+    engine::Ref<NotificationService> _notificationService;
     bool _isShown = false;
 
     ENGINE_FIELDS(SpellUpgradeMediator, TabMediator, _scrollRect, _spellInfoView, _spellUpgradeView);
