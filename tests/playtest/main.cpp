@@ -1,12 +1,17 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
+#include "engine/core/files.hpp"
 #include "game/app/start_game.hpp"
+#include "playtest/audit.hpp"
 #include "playtest/bench/bench.hpp"
 #include "playtest/campaign.hpp"
 #include "playtest/drive.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/playtest.hpp"
+#include "playtest/soak.hpp"
 #include "playtest/tour.hpp"
 
 namespace {
@@ -20,6 +25,15 @@ int Run(const game::Options& options, const std::function<bool(test::Playtest&)>
     game.Log().Guard([&] { isSuccess = play(game); });
     game.Stop();
     return isSuccess && game.Log().ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bool RunSoak(test::Playtest& game, int battles) {
+    constexpr int WarmUp = test::SoakRound;
+    const test::Census early = test::Soak(game, WarmUp);
+    early.Print(std::cout, fmt::format("after_{}", WarmUp));
+    const test::Census late = test::Soak(game, battles - WarmUp);
+    late.Print(std::cout, fmt::format("after_{}", std::max(battles, WarmUp)));
+    return !late.HasGrownSince(early);
 }
 
 }  // namespace
@@ -56,6 +70,19 @@ int main(int argc, char** argv) try {
     bench.add_option("--only", measure.Only, "Measure only this")
         ->check(CLI::IsMember({"frames", "rendering", "launch"}));
 
+    float minutes = 0;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Mistreat the game at random, then play a battle to its end");
+    monkey.add_option("--minutes", minutes, "Of game time")->required()->check(CLI::NonNegativeNumber);
+
+    int battles = 100;
+    CLI::App& soak = *app.add_subcommand("soak", "Count what is alive after ten battles, and after many");
+    soak.add_option("--battles", battles, "In all")->capture_default_str();
+
+    CLI::App& audit = *app.add_subcommand("audit", "Load a save that is past the tutorial, and print what it is worth");
+
+    std::string save;
+    app.add_option("--save", save, "Start from this save, such as tests/saves/rich.json")->check(CLI::ExistingFile);
+
     game::Options options;
     if (const auto status = game::ParseCommandLine(app, argc, argv, options)) return *status;
     if (tour.parsed()) {
@@ -67,13 +94,20 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     return Run(options, [&](test::Playtest& game) {
-        if (!campaign.parsed()) {
-            test::Drive(game, std::cin, std::cout);
-            return true;
+        if (!save.empty()) game.SetSave(engine::ReadFile(save));
+        if (campaign.parsed()) {
+            const test::CampaignReport report = test::PlayCampaign(game, habits, maxBattles);
+            report.Print(std::cout);
+            return report.IsSuccess();
         }
-        const test::CampaignReport report = test::PlayCampaign(game, habits, maxBattles);
-        report.Print(std::cout);
-        return report.IsSuccess();
+        if (monkey.parsed()) {
+            const test::MonkeyReport report = test::RunMonkey(game, minutes * 60);
+            report.Print(std::cout);
+            return report.Failure.empty();
+        }
+        if (soak.parsed()) return RunSoak(game, battles);
+        audit.parsed() ? test::Audit(game, std::cout) : test::Drive(game, std::cin, std::cout);
+        return true;
     });
 } catch (const std::exception& error) {
     std::cerr << "error: " << error.what() << std::endl;

@@ -1,11 +1,13 @@
 #include "playtest/playtest.hpp"
 
+#include "engine/platform/preferences.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/app/bootstrap.hpp"
 #include "game/app/game.hpp"
 #include "game/app/start_game.hpp"
 #include "game/app/states/battle_states.hpp"
 #include "game/battle/battle_world.hpp"
+#include "game/data/game_const.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 
 namespace test {
@@ -29,6 +31,10 @@ Playtest::Playtest(const game::Options& options) : Simulation(SettingsFor(option
 void Playtest::Restart() {
     Simulation::Restart();
     game::StartGame(Engine(), _flags);
+}
+
+void Playtest::SetSave(std::string json) {
+    Use<engine::Preferences>().SetString(game::GameConst::PersistentKey, std::move(json));
 }
 
 game::GameAspect* Playtest::Battle() const {

@@ -18,6 +18,8 @@ public:
     explicit Playtest(const game::Options& options = {});
 
     void Restart() override;
+    // Replaces the stored save, which the game reads in its first frame.
+    void SetSave(std::string json);
 
     // These two throw until start-up has made what they ask for.
     template <class T>

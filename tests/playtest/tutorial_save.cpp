@@ -10,10 +10,8 @@
 namespace test {
 
 void SaveStepsDone(Playtest& game, std::span<const std::string_view> steps) {
-    auto& preferences = game.Use<engine::Preferences>();
-    if (steps.empty() || preferences.HasKey(game::GameConst::PersistentKey)) return;
-    preferences.SetString(game::GameConst::PersistentKey, fmt::format(R"({{"TutorialStepsComplete": {{"{}": true}}}})",
-                                                                      fmt::join(steps, R"(": true, ")")));
+    if (steps.empty() || game.Use<engine::Preferences>().HasKey(game::GameConst::PersistentKey)) return;
+    game.SetSave(fmt::format(R"({{"TutorialStepsComplete": {{"{}": true}}}})", fmt::join(steps, R"(": true, ")")));
 }
 
 std::vector<std::string_view> StepsDone(const Playtest& game) {

@@ -40,6 +40,7 @@ public:
     }
     operator engine::Context&() const { return Engine(); }
     const std::string& DataFolder() const { return _folders.Data; }
+    uint64_t Seed() const { return _settings.Seed; }
 
     // Shuts the engine down, as closing the window does.
     void Stop();

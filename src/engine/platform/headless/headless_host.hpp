@@ -34,6 +34,8 @@ public:
     // Everything played so far, oldest first.
     const std::vector<Sound>& Sounds() const { return _sounds; }
     const std::vector<HapticPreset>& PlayedHaptics() const { return _haptics; }
+    // For a long run, in which that record would grow without end.
+    void StopRecording() { _isRecording = false; }
     bool IsKeyboardShown() const { return _isKeyboardShown; }
 
     PixelSize WindowSize() const override { return _size; }
@@ -42,9 +44,9 @@ public:
     bool WantsPicture() const override { return _wantsPicture; }
     void Present(const DrawList& picture) override { _presented = picture; }
     VoiceId StartVoice(const std::string& file, const VoiceSettings& settings) override;
-    void ChangeVoice(VoiceId voice, const VoiceSettings& settings) override { SoundOf(voice).Settings = settings; }
-    void StopVoice(VoiceId voice) override { SoundOf(voice).IsStopped = true; }
-    void PlayHaptic(HapticPreset preset) override { _haptics.push_back(preset); }
+    void ChangeVoice(VoiceId voice, const VoiceSettings& settings) override;
+    void StopVoice(VoiceId voice) override;
+    void PlayHaptic(HapticPreset preset) override;
 
 private:
     Sound& SoundOf(VoiceId voice) { return _sounds.at(size_t(voice) - 1); }
@@ -54,6 +56,7 @@ private:
     DrawList _presented;
     std::vector<Sound> _sounds;
     std::vector<HapticPreset> _haptics;
+    bool _isRecording = true;
     bool _wantsPicture = false;
     bool _isKeyboardShown = false;
 };
