@@ -17,6 +17,13 @@ if(RUNEWALK_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(RUNEWALK_FUZZ)
+  # Clang 14 cannot compile a coroutine with the check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+  # It also objects to a capture that only some instances of a template use.
+  add_compile_options(-Wno-unused-lambda-capture)
+endif()
+
 # Both only make the build faster, and are used when present.
 find_program(CCACHE ccache)
 if(CCACHE)
