@@ -1,7 +1,9 @@
 #include "game/windows/chest/loot_box_service.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/math.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
 #include "game/toolkit/helper.hpp"
@@ -37,16 +39,13 @@ std::vector<RewardDTO> LootBoxService::AcquireLootBoxDrop(LootBoxType type) {
 
     std::vector<const SpellDTO*> pool = DropPool();
     std::vector<RewardDTO> rewards;
-    int compensation = 0;
-    for (int draw = 0; draw < chest->RewardsCount; ++draw) {
-        if (pool.empty()) {
-            compensation += _compensationForNoRecipe;
-            continue;
-        }
+    int drawsLeft = std::max(chest->RewardsCount, 0);
+    for (; drawsLeft > 0 && !pool.empty(); --drawsLeft) {
         const SpellDTO* spell = Helper::GetRandomWithWeights(pool, _context.Use<engine::Random>());
         std::erase(pool, spell);
         rewards.push_back({spell->PriceType, 1});
     }
+    const int compensation = engine::ToInt(double(drawsLeft) * _compensationForNoRecipe);
     if (compensation > 0) rewards.push_back({CurrencyType::Soft, compensation});
 
     for (const RewardDTO& reward : rewards) _currencyService.AddResource(reward.CurrencyType, reward.Count);
