@@ -52,6 +52,15 @@ struct SpellSprite {
 };
 BOOST_DESCRIBE_STRUCT(SpellSprite, (), (Id, SpellId, Sprite))
 
+using EnemyPrefab = KeyedView<EnemyId, EnemyBase>;
+using LootBoxPlankPrefab = KeyedView<LootBoxType, LootBoxShopPlankView>;
+using ProjectilePrefab = KeyedView<SpellId, ProjectileBase>;
+using RuneResistImage = KeyedSprite<ElementType>;
+using StatSpite = KeyedSprite<StatType>;
+using ReceiptSprite = KeyedSprite<SpellId>;
+using LocationSprite = KeyedSprite<LocationId>;
+using SpellFinishSprite = SpellSprite;
+
 struct RarityColorHandler {
     game::Rarity Rarity{};
     engine::Color Color;
@@ -116,15 +125,15 @@ public:
 private:
     std::vector<RarityColorHandler> _rarityColorHandler;
     std::vector<DamageColorHandler> _spellColor;
-    std::vector<KeyedSprite<ElementType>> _resistImages;
-    std::vector<KeyedView<EnemyId, EnemyBase>> _enemyPrefabs;
-    std::vector<KeyedView<LootBoxType, LootBoxShopPlankView>> _lootBoxPrefabs;
-    std::vector<KeyedView<SpellId, ProjectileBase>> _projectiles;
-    std::vector<KeyedSprite<StatType>> _statSpites;
+    std::vector<RuneResistImage> _resistImages;
+    std::vector<EnemyPrefab> _enemyPrefabs;
+    std::vector<LootBoxPlankPrefab> _lootBoxPrefabs;
+    std::vector<ProjectilePrefab> _projectiles;
+    std::vector<StatSpite> _statSpites;
     std::vector<SpellSprite> _spellSprites;
-    std::vector<KeyedSprite<SpellId>> _receiptSprites;
-    std::vector<KeyedSprite<LocationId>> _locationSprites;
-    std::vector<SpellSprite> _spellFinishSprites;
+    std::vector<ReceiptSprite> _receiptSprites;
+    std::vector<LocationSprite> _locationSprites;
+    std::vector<SpellFinishSprite> _spellFinishSprites;
 
     BOOST_DESCRIBE_CLASS(PrefabHub, (),
                          (PlayerView, PlayerSkeletalView, FlyItemView, TextView, EndLevelPlankViewPrefab,
