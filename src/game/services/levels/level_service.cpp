@@ -149,10 +149,7 @@ void LevelService::SelectDifficulty(Difficulty difficulty) {
 }
 
 void LevelService::SelectNextLevel() {
-    if (HasNextLevel() && GetLevelStatus(_currentLocation, _currentLevelIndex + 1) == CompletionState::InProgress) {
-        SelectLevel(_currentLevelIndex + 1);
-    }
-    OnSelectNextLevel();
+    TrySelectNextLevel();
     _persistentData.SaveFromObject(*this);
 }
 
@@ -249,11 +246,7 @@ engine::Task<> LevelService::UnloadDummyLevel() {
 
 void LevelService::Load(GameSave& save) {
     _locationsSaveData = &save.LocationsMap;
-    for (const auto& [id, location] : _locations) {
-        _locationsSaveData->try_emplace(id, LocationSave{.CompletionState = OpenIf(location->AvailableFromStart)});
-        FillIn(SaveOf(id), *location);
-        Reconcile(SaveOf(id), *location);
-    }
+    CreateSaveFile();
     SelectCurrentLocation();
 }
 
@@ -271,6 +264,22 @@ LevelSave& LevelService::SaveOf(LocationId location, int levelIndex) const {
 
 bool LevelService::HasNextLevel() const {
     return _currentLevelIndex + 1 < std::ssize(engine::At(_locations, _currentLocation)->Levels);
+}
+
+// Adds whatever entries the save lacks.
+void LevelService::CreateSaveFile() {
+    for (const auto& [id, location] : _locations) {
+        _locationsSaveData->try_emplace(id, LocationSave{.CompletionState = OpenIf(location->AvailableFromStart)});
+        FillIn(SaveOf(id), *location);
+        Reconcile(SaveOf(id), *location);
+    }
+}
+
+void LevelService::TrySelectNextLevel() {
+    if (HasNextLevel() && GetLevelStatus(_currentLocation, _currentLevelIndex + 1) == CompletionState::InProgress) {
+        SelectLevel(_currentLevelIndex + 1);
+    }
+    OnSelectNextLevel();
 }
 
 void LevelService::CompleteCurrentLevel() {

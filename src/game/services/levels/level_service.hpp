@@ -92,6 +92,8 @@ private:
     LevelSave& CurrentSave() const { return SaveOf(_currentLocation, _currentLevelIndex); }
     int LocationCount() const { return int(_locations.size()); }
     bool HasNextLevel() const;
+    void CreateSaveFile();
+    void TrySelectNextLevel();
     void CompleteCurrentLevel();
     void TryUnlockAndSelectNextLocation();
 
