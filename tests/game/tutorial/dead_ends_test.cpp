@@ -44,9 +44,22 @@ void PrintTo(const Interruption& interruption, std::ostream* out) {
     *out << NameOf(interruption);
 }
 
+void Interrupt(TutorialGame& game, Mishap mishap) {
+    game.Run(0.5f);
+    if (mishap == Mishap::Quit) return game.Restart();
+    game.Service<Messenger>().Pub(LooseGame{});
+    ASSERT_TRUE(game.RunUntil([&] { return game.FindControl("End").has_value(); }));
+    EXPECT_FALSE(game.Pointed());
+}
+
+bool IsInRoom(TutorialGame& game, int room) {
+    GameAspect* battle = game.Battle();
+    return battle && battle->LevelRoomsDatas.Get(battle->RoomsEntity()).RoomIndex == room;
+}
+
 class InterruptedLesson : public testing::TestWithParam<Interruption> {};
 
-// Each wait of a script follows one of its analytics steps, or comes before the first.
+// A script waits for the player after one of its analytics steps, or before the first.
 TEST_P(InterruptedLesson, IsCompletedAfterAll) {
     const auto [lesson, mishap] = GetParam();
     const std::string save = SaveAfter(lesson->After);
@@ -58,15 +71,7 @@ TEST_P(InterruptedLesson, IsCompletedAfterAll) {
         } else if (lesson->Step.starts_with("TutorialCore")) {
             ASSERT_TRUE(game.Player.PlayUntil([&] { return game.Battle() != nullptr; }));
         }
-        game.Run(0.5f);
-
-        if (mishap == Mishap::Quit) {
-            game.Restart();
-        } else {
-            game.Service<Messenger>().Pub(LooseGame{});
-            ASSERT_TRUE(game.RunUntil([&] { return game.FindControl("End").has_value(); }));
-            EXPECT_FALSE(game.Pointed());
-        }
+        ASSERT_NO_FATAL_FAILURE(Interrupt(game, mishap));
         ASSERT_TRUE(game.PlayUntilDone(lesson->Step));
         if (wait == lesson->Names.size()) {
             EXPECT_TRUE(game.PlayUntilDone(test::TutorialSteps.back()));
@@ -75,6 +80,31 @@ TEST_P(InterruptedLesson, IsCompletedAfterAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachWait, InterruptedLesson, testing::ValuesIn(Interruptions()),
+                         [](const auto& test) { return NameOf(test.param); });
+
+class InterruptedWalk : public InterruptedLesson {};
+
+// Between its steps a battle lesson waits for rooms.
+TEST_P(InterruptedWalk, IsCompletedFromEveryRoom) {
+    const Lesson& lesson = *GetParam().Of;
+    const std::string save = SaveAfter(lesson.After);
+    for (int room = 1;; ++room) {
+        SCOPED_TRACE(testing::Message() << "in room " << room);
+        TutorialGame game(save);
+        ASSERT_TRUE(game.Player.PlayUntil([&] { return game.IsDone(lesson.Step) || IsInRoom(game, room); }, 3600));
+        if (game.IsDone(lesson.Step)) break;
+        ASSERT_NO_FATAL_FAILURE(Interrupt(game, GetParam().How));
+        ASSERT_TRUE(game.PlayUntilDone(lesson.Step));
+    }
+}
+
+std::vector<Interruption> InterruptionsInBattle() {
+    std::vector<Interruption> all = Interruptions();
+    std::erase_if(all, [](const Interruption& one) { return !one.Of->Step.starts_with("TutorialCore"); });
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachWait, InterruptedWalk, testing::ValuesIn(InterruptionsInBattle()),
                          [](const auto& test) { return NameOf(test.param); });
 
 TEST(DeadEnds, APlayerWhoTapsAnythingWithinReachStillGetsThrough) {
@@ -132,15 +162,14 @@ TEST(DeadEnds, TheWakeUpLeavesADyingEnemyAloneAndARoomThatOpensDuringTheHintIsNo
 
 TEST(DeadEnds, TakingTheShieldsCardLeavesThePadFreeAndTheScriptInStep) {
     TutorialGame game(SaveAfter("TutorialMetaStep_2"));
-    const auto room = [&] { return game.Battle()->LevelRoomsDatas.Get(game.Battle()->RoomsEntity()).RoomIndex; };
-    ASSERT_TRUE(game.Player.PlayUntil([&] { return game.Battle() && room() == 5; }));
+    ASSERT_TRUE(game.Player.PlayUntil([&] { return IsInRoom(game, 5); }));
     ASSERT_TRUE(game.RunUntil([&] { return game.FindControl("BoonCard").has_value(); }));
     game.Tap("BoonCard");
     ASSERT_TRUE(game.RunUntil([&] { return !game.Battle()->AliveEnemiesIt.IsEmpty(); }));
 
     ASSERT_TRUE(game.PlayUntilSent("ShieldMainButton"));
     game.Run(2);
-    EXPECT_EQ(room(), 6);
+    EXPECT_TRUE(IsInRoom(game, 6));
     EXPECT_FALSE(game.Service<TouchInputService>().IsLockedInput());
     ASSERT_TRUE(game.PlayUntilSent("EndRoomAfterShield"));
     game.Run(0.5f);
