@@ -82,7 +82,7 @@ engine::Task<> Bootstrap::StartUp() {
     } catch (const std::exception& error) {
         host.SetLoading(false);
         Use<engine::ExitStatus>().Fail(error.what());
-        _loadingCurtain->ShowFailure(error.what());
+        _loadingCurtain->ShowFailure("The game could not start", error.what());
     }
 }
 

@@ -39,7 +39,9 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
     };
     StartupFlags& flags = options.Flags;
     addFlag("--auto-attack", flags.AutoAttack, true, "The mage swings unbidden as each fight begins");
-    addFlag("--no-wild-magic", flags.WildMagick, false, "Runes that make no known spell fizzle");
+    addFlag("--no-wild-magic", flags.WildMagick, false,
+            "Runes that make no known spell fizzle; a new save then cannot pass its first lesson, whose runes spell "
+            "nothing");
     addFlag("--show-cheats", flags.DoNotShowCheat, false, "Switch the developer tools on");
     addFlag("--skip-tutorial", flags.DoNotShowTutorial, true, "Leave the tutorial out");
     addFlag("--auto-construct-spell", flags.AutoConstructSpell, true, "One more rune casts a full row");

@@ -70,6 +70,7 @@ TEST(StartUp, WhatCannotBeReadIsNamedOnTheCurtainAndLeftAsItIs) {
         game.Run(2);
         EXPECT_FALSE(game.State());
         EXPECT_TRUE(game.Shows(broken.File));
+        EXPECT_TRUE(game.Shows("The game could not start"));
         EXPECT_NE(game.Use<engine::ExitStatus>().Code(), 0);
         game.Stop();
         EXPECT_EQ(engine::ReadFile(folder / "prefs.json"), broken.Preferences);

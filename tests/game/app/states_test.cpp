@@ -156,6 +156,8 @@ TEST_F(States, ABattleThatCannotStartStaysBehindTheCurtain) {
     EXPECT_TRUE(Game.State<BattleState>());
     EXPECT_FALSE(Game.Battle());
     EXPECT_TRUE(Game.Shows("Runewalk"));
+    EXPECT_TRUE(Game.Shows("The battle could not start"));
+    EXPECT_FALSE(Game.Shows("The game could not start"));
 }
 
 TEST_F(States, BattleAfterBattleLeavesNothingBehind) {

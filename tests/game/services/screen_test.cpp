@@ -106,10 +106,11 @@ TEST(LoadingCurtain, FadesAwayUnlessItIsShownAgainMeanwhile) {
     game.Run(0.4f);
     EXPECT_FALSE(curtain.IsActive());
 
-    curtain.ShowFailure("prefs.json: not JSON");
+    curtain.ShowFailure("The game could not start", "prefs.json: not JSON");
     const auto& reason = curtain.GetObject().Find("Reason")->GetComponent<engine::Text>();
     EXPECT_TRUE(reason.IsActive() && group.Alpha() == 1);
     EXPECT_EQ(reason.GetText(), "prefs.json: not JSON");
+    EXPECT_EQ(curtain.GetObject().Find("Heading")->GetComponent<engine::Text>().GetText(), "The game could not start");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
 
 private:
     engine::Task<> Enter() override;
+    const char* FailureHeading() const override { return "The battle could not start"; }
     void ReactOnLevelComplete(const game::EndLevelMessage& message);
 
     engine::Ref<CurrencyMediator> _currencyMediator;
@@ -55,6 +56,7 @@ public:
 
 private:
     engine::Task<> Enter() override;
+    const char* FailureHeading() const override { return "The battle could not end"; }
     void SelectNextLevelAndFinish();
     // Closing a chest also leads to the menu, but not on to the next level.
     void CheckNextLootBox() { SetComplete(); }

@@ -22,7 +22,7 @@ engine::Task<> GameState::EnterOrSayWhyNot() {
         if (!curtain.IsActive()) throw;
         // Nothing will ever lift it.
         _context.Use<engine::ExitStatus>().Fail(error.what());
-        curtain.ShowFailure(error.what());
+        curtain.ShowFailure(FailureHeading(), error.what());
     }
 }
 

@@ -13,7 +13,8 @@ class MediatorFactory;
 class ServiceLocator;
 
 // A state of the game. Its entry may take many frames, during which it is ticked but not complete.
-// An entry that fails is logged, and the game stays in that state; the curtain, if it is up, gives the reason.
+// An entry that fails is logged, and the game stays in that state; the curtain, if it is up, says what failed
+// and why.
 class GameState : public IState, public ISelfCompleteState, public engine::Tracked {
 public:
     GameState(engine::Context& context, ServiceLocator& services);
@@ -25,6 +26,8 @@ public:
 
 protected:
     virtual engine::Task<> Enter() = 0;
+    // What the curtain says when the entry fails, such as "The battle could not start".
+    virtual const char* FailureHeading() const = 0;
     void SetComplete() { _complete = true; }
 
     engine::Context& _context;

@@ -33,6 +33,7 @@ public:
 
 private:
     engine::Task<> Enter() override;
+    const char* FailureHeading() const override { return "The menu could not open"; }
     void ClickShrinkButton(WindowType type);
     engine::Task<> ShowPage(WindowType type);
     void CompleteMenuState();
@@ -49,6 +50,7 @@ public:
 
 private:
     engine::Task<> Enter() override;
+    const char* FailureHeading() const override { return "The menu could not open"; }
 };
 
 }  // namespace game

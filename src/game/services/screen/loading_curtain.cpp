@@ -24,7 +24,8 @@ bool LoadingCurtain::IsClosed() const {
     return IsActive() && CanvasGroupExtension::IsActive(*_canvasGroup);
 }
 
-void LoadingCurtain::ShowFailure(const std::string& reason) {
+void LoadingCurtain::ShowFailure(const std::string& heading, const std::string& reason) {
+    _failureHeading->SetText(heading);
     _failureText->SetText(reason);
     _failure->SetActive(true);
     Show();

@@ -21,15 +21,16 @@ public:
     void Hide();
     // Whether it hides everything and takes all touches; no longer once it has begun to fade.
     bool IsClosed() const;
-    // Shows the curtain with the reason why the game cannot start.
-    void ShowFailure(const std::string& reason);
+    // Shows the curtain with what could not be done, such as "The game could not start", and why.
+    void ShowFailure(const std::string& heading, const std::string& reason);
 
 private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Object> _failure;
+    engine::Ref<engine::Text> _failureHeading;
     engine::Ref<engine::Text> _failureText;
 
-    ENGINE_FIELDS(LoadingCurtain, engine::Component, _canvasGroup, _failure, _failureText);
+    ENGINE_FIELDS(LoadingCurtain, engine::Component, _canvasGroup, _failure, _failureHeading, _failureText);
 };
 
 }  // namespace game
