@@ -14,6 +14,7 @@
 #include "game/windows/battle/battle_mediator.hpp"
 #include "game/windows/battle/boon_selector_view.hpp"
 #include "game/windows/battle/room_progress_display.hpp"
+#include "game/windows/currency/currency_mediator.hpp"
 #include "game/windows/developer/select_rhombus_debug_service.hpp"
 #include "playtest/battle_game.hpp"
 
@@ -351,6 +352,32 @@ TEST_F(BattleScreen, TheStripKeepsTogetherWhenTheWindowIsResizedAsItSlides) {
     Game.Resize({1080, 2400});
     Game.Run(1);
     EXPECT_LT(glm::distance(Part("Room2").Position(), Part("Rooms/Current").Position()), 0.01f);
+}
+
+TEST_F(BattleScreen, TheCoinCounterNeverCoversTheStripAsItSlides) {
+    using enum RoomProgressType;
+    const engine::Object& counter = *Game.Window<CurrencyMediator>().GetObject().Find("Soft View Element");
+    std::vector<const engine::Object*> strip;
+    const std::function<void(const engine::Object&)> collect = [&](const engine::Object& part) {
+        strip.push_back(&part);
+        for (const auto& child : part.Children()) collect(*child);
+    };
+    collect(Part("Rooms"));
+    for (const engine::PixelSize size : {engine::PixelSize{540, 960}, {1170, 2532}}) {
+        SCOPED_TRACE(size.Width);
+        Game.Resize(size);
+        Publish(NextRoomMessage{0, {Current, Battle, Boon}, 5});
+        Game.Run(1);
+        // The passed room's icon shrinks away to the left while the others move up.
+        Publish(NextRoomMessage{1, {Current, Boon, Battle}, 5});
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const engine::Object* part : strip) {
+                if (!part->IsActive() || part->LocalRect().IsEmpty()) continue;
+                EXPECT_TRUE(part->WorldRect().Intersection(counter.WorldRect()).IsEmpty()) << part->Path();
+            }
+            Game.Step(1);
+        }
+    }
 }
 
 TEST_F(BattleScreen, CardsWordTheirOffers) {
