@@ -1,12 +1,15 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/clock.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 #include "game/app/states/battle_states.hpp"
+#include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/economy/currency_service.hpp"
 #include "game/services/levels/level_service.hpp"
@@ -120,6 +123,43 @@ TEST_F(ShopPageTest, EveryOfferOfTheDataIsOnThePage) {
         EXPECT_THAT(plank->GetObject().Path(), testing::HasSubstr("/" + engine::EnumName(offer.Rare) + "/"));
     }
     EXPECT_FALSE(Shop().GetRecipePlank(FireBallRecipe));
+}
+
+TEST(ShopData, AnOfferOfACurrencyThatNoSpellIsPaidInHasNoNameAndSells) {
+    test::TestGame game;
+    auto& resources = game.Use<engine::Resources>();
+    nlohmann::json data = nlohmann::json::parse(resources.Text(GameConst::GameDataFilePath));
+    data["ShopDto"]["CurrencyShopDTO"].push_back({{"CurrencyType", "Hard"},
+                                                  {"Rare", "Common"},
+                                                  {"AvailableType", "FromShop"},
+                                                  {"Count", 5},
+                                                  {"Price", 100},
+                                                  {"PriceType", "Soft"}});
+    resources.Override(GameConst::GameDataFilePath, data.dump());
+    test::SaveStepsDone(game);
+    game.RunTo<MenuState>();
+    auto& wallet = game.Service<CurrencyService>();
+    wallet.AddResource(Soft, 250 - int(wallet.GetResourceCount(Soft)));
+    game.Tap("ShopTab");
+    game.Run(0.6f);
+
+    const engine::Object& plank = *game.Window<ShopMediator>().GetObject().Find("Hard");
+    game.Window<ShopMediator>().GetObject().FindInChildren<engine::ScrollView>()->Reveal(plank);
+    game.Step();
+    std::vector<std::string> texts;
+    for (const engine::UiItem& text : game.Texts()) {
+        if (text.Path.starts_with(plank.Path() + "/")) texts.push_back(text.Label);
+    }
+    EXPECT_THAT(texts, ElementsAre("5", R"(<sprite="Coin", index=0> 100)")) << "and no name";
+
+    const int gems = int(wallet.GetResourceCount(Hard));
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        game.Tap("Hard/Buy");
+        game.Run(0.6f);
+    }
+    EXPECT_EQ(wallet.GetResourceCount(Hard), gems + 10);
+    EXPECT_EQ(wallet.GetResourceCount(Soft), 50);
+    EXPECT_FALSE(game.FindControl("Hard/Buy")) << "the last 50 coins do not pay for it";
 }
 
 class ChestDrawTest : public ShopTest {

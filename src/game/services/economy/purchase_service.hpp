@@ -56,6 +56,8 @@ public:
     const std::vector<CurrencyShopDTO>& ShopCurrencyElementsList() const { return _shop.CurrencyShopDTO; }
     const SpellDTO& GetSpellDto(SpellId id) const;
     const std::string& GetSpellNameForCurrency(CurrencyType recipe) const;
+    // The first player spell whose recipes are paid in this currency; null for a currency that none is.
+    const SpellDTO* FindSpellPaidIn(CurrencyType recipe) const;
     // What the shop says of a spell that is not on sale yet; empty when it has no offer.
     std::string GetUnlockLevelForSpellPlank(SpellId id) const;
 
@@ -106,7 +108,6 @@ private:
     // A save may name a spell that the game data no longer has.
     bool IsOwned(SpellId id) const { return _purchasedSpellsLevels->contains(id) && _allPlayerSpellsMap.contains(id); }
     int LevelOf(SpellId id) const { return IsOwned(id) ? _purchasedSpellsLevels->at(id) : 0; }
-    const SpellDTO* FindSpellPaidIn(CurrencyType recipe) const;
     const SpellDTO& SpellPaidIn(CurrencyType recipe) const;
 
     PersistentData& _persistentData;
