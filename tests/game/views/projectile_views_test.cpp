@@ -34,14 +34,26 @@ TEST_F(ProjectileViewTest, DestroysItselfAfterTheImpact) {
     }
 }
 
-TEST_F(ProjectileViewTest, ASkeletonMayLackItsFirstAndLastAnimations) {
-    const Ref<ProjectileBase> view = Build<ProjectileBase>(R"({"base": "GameData/Projectiles/FireBall",
-        "components": {"ProjectileSkeletalView": {"show": null, "hide": null}}})");
-    view->Play();
-    EXPECT_EQ(Playing(PartOf<Skeleton>(*view, ".")), "idle");
-    view->PlayDestroy(0.35f, false);
-    Step();
-    EXPECT_FALSE(view);
+TEST_F(ProjectileViewTest, ASkeletonMayLackAnyOfItsAnimations) {
+    // The animations left out, and what plays during the flight.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("show": null, "hide": null)", "idle"},
+        {R"("idle": null, "hide": null)", "show"},
+        {R"("show": null, "idle": null, "hide": null)", ""},
+    };
+    for (const auto& [missing, flight] : cases) {
+        SCOPED_TRACE(missing);
+        const Ref<ProjectileBase> view = Build<ProjectileBase>(
+            R"({"base": "GameData/Projectiles/FireBall", "components": {"ProjectileSkeletalView": {)" +
+            std::string(missing) + "}}}");
+        view->Play();
+        Run(2);
+        const TrackEntry* playing = PartOf<Skeleton>(*view, ".").Current();
+        EXPECT_EQ(playing ? playing->Action->Name : "", flight);
+        view->PlayDestroy(0.35f, false);
+        Step();
+        EXPECT_FALSE(view);
+    }
 }
 
 TEST_F(ProjectileViewTest, ABlastGrowsAndThenGoes) {

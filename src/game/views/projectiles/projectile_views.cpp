@@ -37,11 +37,12 @@ engine::Task<> ProjectileView::Blast() {
 }
 
 void ProjectileSkeletalView::Play() {
+    const bool hasIdle = !_idle.empty();
     if (_show.empty()) {
-        _skeletonAnimation->SetAnimation(0, _idle, true);
+        if (hasIdle) _skeletonAnimation->SetAnimation(0, _idle, true);
     } else {
         _skeletonAnimation->SetAnimation(0, _show, false);
-        _skeletonAnimation->AddAnimation(0, _idle, true);
+        if (hasIdle) _skeletonAnimation->AddAnimation(0, _idle, true);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     ENGINE_FIELDS(ProjectileView, ProjectileBase, _animator);
 };
 
-// A projectile that is a skeleton. It may lack the animations to show and to hide.
+// A projectile that is a skeleton. It may lack any of its animations: to show, to fly and to hide.
 class ProjectileSkeletalView : public ProjectileBase {
 public:
     void Play() override;
