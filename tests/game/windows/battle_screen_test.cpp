@@ -346,6 +346,16 @@ TEST_F(BattleScreen, TheStripSlidesAlongToTheBoss) {
     EXPECT_EQ(Part("Track").GetComponent<engine::Image>().FillAmount(), 0) << "it leads nowhere";
 }
 
+TEST_F(BattleScreen, TheStripOfALevelOfTwoRoomsShowsNoThird) {
+    using enum RoomProgressType;
+    Publish(NextRoomMessage{0, {Current, Boss, None}, 1});
+    Game.Run(1.2f);
+    EXPECT_THAT(TextsIn("Rooms"), ElementsAre("1", "2"));
+    Publish(NextRoomMessage{1, {Current, None, None}, 1});
+    Game.Run(1.2f);
+    EXPECT_THAT(TextsIn("Rooms"), ElementsAre("2"));
+}
+
 TEST_F(BattleScreen, TheStripKeepsTogetherWhenTheWindowIsResizedAsItSlides) {
     using enum RoomProgressType;
     Publish(NextRoomMessage{1, {Current, Battle, Boon}, 5});

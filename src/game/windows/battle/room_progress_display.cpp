@@ -21,6 +21,11 @@ constexpr float CurrentRoomScale = 1.4f;
 constexpr float FirstFillDelay = 0.5f;
 constexpr float TrackDuration = 0.5f;
 
+// A place on the strip may lie past the level's end.
+bool IsRoom(RoomProgressType type) {
+    return type != RoomProgressType::None;
+}
+
 }  // namespace
 
 void RoomIcon::Init(int wave, RoomProgressType roomType) {
@@ -123,9 +128,9 @@ engine::Task<> RoomProgressDisplay::Fill(NextRoomMessage message) {
     co_await engine::Delay(FirstFillDelay);
     for (size_t i = 0; i < _waveIconsList.size(); ++i) {
         RoomIcon& icon = *_waveIconsList[i];
-        const bool isShown = i < message.RoomsTypes.size();
-        icon.ActivateWaveIcon(isShown);
-        if (!isShown) continue;
+        const bool hasPlace = i < message.RoomsTypes.size();
+        icon.ActivateWaveIcon(hasPlace && IsRoom(message.RoomsTypes[i]));
+        if (!hasPlace) continue;
         icon.Init(int(i) + 1, message.RoomsTypes[i]);
         icon.SetToPosition(Anchor(i + 1));
     }
@@ -141,7 +146,7 @@ void RoomProgressDisplay::Advance(const NextRoomMessage& message) {
     revealed.Init(message.CurrentRoomIndex + int(shownCount), message.RoomsTypes.at(shownCount - 1));
     revealed.SetToPosition(Anchor(_anchors.size() - 1));
     revealed.GetObject().SetLocalScale(Vec3(0));
-    revealed.ActivateWaveIcon(true);
+    revealed.ActivateWaveIcon(IsRoom(message.RoomsTypes.at(shownCount - 1)));
 
     _waveIconsList.at(0)->MoveToPositionAndShrink(Anchor(0));
     _waveIconsList.at(1)->MoveToPositionAndBigExpand(Anchor(1), message.CurrentRoomIndex == message.LastRoomIndex);

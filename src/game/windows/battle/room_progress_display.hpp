@@ -53,6 +53,7 @@ private:
 
 // The strip that shows the current room, the two after it and, while he is further off, the boss.
 // Its four icons take turns: the one that leaves at the near end comes in again at the far end.
+// Near the level's end, a place past the last room stays empty.
 class RoomProgressDisplay : public Display {
 public:
     void Construct(Messenger& messenger);
