@@ -243,6 +243,23 @@ TEST(TutorialWindow, TheHandLoopsItsGesturesInAPauseUntilItIsStopped) {
     EXPECT_FALSE(game.RunUntil([&] { return alpha("Wrist") + alpha("Flash") + dragged.Alpha() > 0; }, 4));
 }
 
+TEST(TutorialWindow, OnePassOfTheTwoTapGestureTakesItsPausesInFull) {
+    test::MenuGame game;
+    const auto& hand = Part(game, "Wrist").GetComponent<engine::CanvasGroup>();
+    const auto& clock = game.Use<engine::Clock>();
+    game.Window<TutorialMediator>().ShowHand(engine::Vec3(540, 960, 0));
+
+    // A pass begins as the hand fades in.
+    std::vector<double> starts;
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(game.RunUntil([&] { return hand.Alpha() == 0; }));
+        ASSERT_TRUE(game.RunUntil([&] { return hand.Alpha() > 0; }));
+        starts.push_back(clock.UnscaledTime());
+    }
+    // Fade in, wait, two taps, fade out, and the two pauses.
+    EXPECT_NEAR(starts[1] - starts[0], 0.15 + 0.25 + 2 * 1.0 + 0.15 + 0.4 + 0.4, 0.02);
+}
+
 TEST(Campaign, IsWonFromANewSaveWithEveryStepDone) {
     test::TestGame game;
     game.SetFrameRate(20);
