@@ -14,16 +14,35 @@ namespace {
 constexpr int MaxDepth = 64;
 
 // Appends the way from `node` to `target`. Only a failure needs it, so readers don't carry their path.
-bool FindPath(const Json& node, const Json* target, std::string& path) {
+bool FindWay(const Json& node, const Json* target, std::vector<JsonStep>& way) {
     if (&node == target) return true;
-    if (!node.is_structured()) return false;
-    const size_t length = path.size();
-    for (const auto& item : node.items()) {
-        path += node.is_array() ? "[" + item.key() + "]" : (length ? "." : "") + item.key();
-        if (FindPath(item.value(), target, path)) return true;
-        path.resize(length);
+    if (node.is_array()) {
+        for (size_t i = 0; i < node.size(); ++i) {
+            way.emplace_back(i);
+            if (FindWay(node[i], target, way)) return true;
+            way.pop_back();
+        }
+    } else if (node.is_object()) {
+        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+            way.emplace_back(std::string_view(key));
+            if (FindWay(value, target, way)) return true;
+            way.pop_back();
+        }
     }
     return false;
+}
+
+// "children.Buy.size[1]".
+std::string PathOf(std::span<const JsonStep> way) {
+    std::string path;
+    for (const JsonStep& step : way) {
+        if (const size_t* index = std::get_if<size_t>(&step)) {
+            path += fmt::format("[{}]", *index);
+        } else {
+            path += (path.empty() ? "" : ".") + std::string(std::get<std::string_view>(step));
+        }
+    }
+    return path;
 }
 
 const Json::object_t::value_type& EntryOf(const Json& object, size_t index) {
@@ -142,9 +161,11 @@ void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
 }
 
 void JsonReader::Fail(std::string_view problem) const {
-    std::string path;
-    FindPath(*_document->Root, _value, path);
-    throw DataError(fmt::format("{}: {}{}{}", _document->Name, path, path.empty() ? "" : ": ", problem));
+    std::vector<JsonStep> way;
+    FindWay(*_document->Root, _value, way);
+    const JsonOrigin origin = _document->WrittenAt ? _document->WrittenAt(way) : JsonOrigin{_document->Name};
+    const std::string path = PathOf(std::span(way).subspan(std::min(origin.Start, way.size())));
+    throw DataError(fmt::format("{}: {}{}{}", origin.Name, path, path.empty() ? "" : ": ", problem));
 }
 
 Context& JsonReader::GetContext() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,10 +31,23 @@ struct DataError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// One step into a document: the key of an object's entry, or the index of a list's item.
+using JsonStep = std::variant<std::string_view, size_t>;
+
+// Where a value was written: the name of that document, and how many steps of the way to the value
+// lead to that document's root.
+struct JsonOrigin {
+    std::string Name;
+    size_t Start = 0;
+};
+
 // Parsed JSON and the name by which errors call it.
 struct JsonDocument {
     std::string Name;
     std::shared_ptr<const Json> Root;
+    // For a document put together from others: where the value at the end of a way into Root was
+    // written. Only a failure asks. Without it, all of Root was written under Name.
+    std::function<JsonOrigin(std::span<const JsonStep> way)> WrittenAt;
 
     static JsonDocument Parse(std::string_view text, std::string name);
 };

@@ -12,6 +12,64 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+// A resource as it is written, with the resources that its objects name as bases.
+struct WrittenResource {
+    std::string Name;
+    std::shared_ptr<const Json> Root;
+    std::map<std::string, std::shared_ptr<const WrittenResource>> Bases;
+};
+
+namespace {
+
+// A value as one resource writes it, whose root lies `start` steps into the merged document.
+struct Layer {
+    const WrittenResource* File;
+    const Json* Value;
+    size_t Start;
+};
+
+// Adds, topmost first, what the merge puts together where `value` is written, `depth` steps into the
+// merged document. Returns whether that hides what lies below it: all but an object without a base do.
+bool AddLayers(std::vector<Layer>& layers, const WrittenResource& file, const Json& value, size_t start, size_t depth) {
+    layers.push_back({&file, &value, start});
+    if (!value.is_object()) return true;
+    const auto base = value.find("base");
+    if (base == value.end() || !base->is_string()) return false;
+    const auto found = file.Bases.find(base->get_ref<const std::string&>());
+    if (found != file.Bases.end()) AddLayers(layers, *found->second, *found->second->Root, depth, depth);
+    return true;
+}
+
+// Follows the way through the layers that the merge put together at each step.
+JsonOrigin OriginOf(const WrittenResource& resource, std::span<const JsonStep> way) {
+    std::vector<Layer> layers;
+    AddLayers(layers, resource, *resource.Root, 0, 0);
+    for (size_t depth = 0; depth < way.size() && !layers.empty(); ++depth) {
+        std::vector<Layer> inner;
+        if (const size_t* index = std::get_if<size_t>(&way[depth])) {
+            // A list replaces wholly, and its items are merged into nothing.
+            const Layer& list = layers.front();
+            if (list.Value->is_array() && *index < list.Value->size()) {
+                AddLayers(inner, *list.File, (*list.Value)[*index], list.Start, depth + 1);
+            }
+        } else {
+            const std::string key(std::get<std::string_view>(way[depth]));
+            for (const Layer& layer : layers) {
+                // An object replaced what lies below it, unless that was an object too.
+                if (!layer.Value->is_object()) break;
+                const auto found = layer.Value->find(key);
+                if (found == layer.Value->end() || (key == "base" && found->is_string())) continue;
+                if (found->is_null() || AddLayers(inner, *layer.File, *found, layer.Start, depth + 1)) break;
+            }
+        }
+        layers = std::move(inner);
+    }
+    if (layers.empty()) return {resource.Name};
+    return {layers.front().File->Name, layers.front().Start};
+}
+
+}  // namespace
+
 Resources::Resources(Context& context, std::string assets, std::string baked)
     : _context(context), _assets(std::move(assets)), _baked(std::move(baked)) {}
 
@@ -38,6 +96,7 @@ std::string Resources::Text(const std::string& path) const {
 void Resources::Override(const std::string& path, std::string text) {
     _overrides[path] = std::move(text);
     _documents.erase(path);
+    _written.erase(path);
     std::erase_if(_loaded, [&path](const auto& entry) { return entry.first.second == path; });
 }
 
@@ -46,23 +105,26 @@ const JsonDocument& Resources::Document(const std::string& path) {
     if (std::ranges::count(_loading, path)) throw DataError(FileOf(path) + ": is its own base");
 
     JsonDocument document = JsonDocument::Parse(Text(path), FileOf(path));
+    auto written = std::make_shared<WrittenResource>(WrittenResource{document.Name, document.Root});
     auto merged = std::make_shared<Json>();
     _loading.push_back(path);
     try {
-        Merge(*merged, *document.Root);
+        Merge(*merged, *document.Root, *written);
     } catch (const std::exception& error) {
         _loading.pop_back();
         throw DataError(fmt::format("{}: base: {}", document.Name, error.what()));
     }
     _loading.pop_back();
     document.Root = std::move(merged);
+    document.WrittenAt = [written](std::span<const JsonStep> way) { return OriginOf(*written, way); };
+    _written[path] = std::move(written);
     return _documents[path] = std::move(document);
 }
 
-void Resources::Merge(Json& target, const Json& patch) {
+void Resources::Merge(Json& target, const Json& patch, WrittenResource& written) {
     if (patch.is_array()) {
         target = Json::array();
-        for (const Json& item : patch) Merge(target.emplace_back(), item);
+        for (const Json& item : patch) Merge(target.emplace_back(), item, written);
         return;
     }
     if (!patch.is_object()) {
@@ -70,7 +132,11 @@ void Resources::Merge(Json& target, const Json& patch) {
         return;
     }
     const bool hasBase = patch.contains("base") && patch["base"].is_string();
-    if (hasBase) target = *Document(patch["base"]).Root;
+    if (hasBase) {
+        const std::string& base = patch["base"].get_ref<const std::string&>();
+        target = *Document(base).Root;
+        written.Bases.try_emplace(base, _written.at(base));
+    }
     if (!target.is_object()) {
         target = Json::object();
         // Growing, it would copy every member with all that is below it.
@@ -80,7 +146,7 @@ void Resources::Merge(Json& target, const Json& patch) {
         if (value.is_null()) {
             target.erase(key);
         } else if (!hasBase || key != "base") {
-            Merge(target[key], value);
+            Merge(target[key], value, written);
         }
     }
 }

@@ -12,11 +12,14 @@
 
 namespace engine {
 
+struct WrittenResource;
+
 // The game's JSON resources, by path: "GameData/GUI/ShopMediator" is that path and ".json" below the
 // assets folder. Each is read once. A missing or malformed one throws, naming the file.
 //
 // Any object in a resource may name another resource as its "base" and state only what differs:
-// objects are merged key by key, new keys go last, and null removes a key.
+// objects are merged key by key, new keys go last, and null removes a key. An error in a value names
+// the file where that value is written, a base's if it comes from one.
 class Resources {
 public:
     // `baked` holds what the build made of the art and sound.
@@ -44,13 +47,14 @@ public:
     }
 
 private:
-    void Merge(Json& target, const Json& patch);
+    void Merge(Json& target, const Json& patch, WrittenResource& written);
 
     Context& _context;
     std::string _assets;
     std::string _baked;
     std::map<std::string, std::string> _overrides;
     std::map<std::string, JsonDocument> _documents;
+    std::map<std::string, std::shared_ptr<const WrittenResource>> _written;
     std::map<std::pair<TypeKey, std::string>, std::shared_ptr<const void>> _loaded;
     std::vector<std::string> _loading;
 };

@@ -18,6 +18,13 @@ using testing::ThrowsMessage;
 
 using Trace = std::vector<std::string>;
 
+// A Probe's list item.
+struct Stride {
+    int Size = 0;
+    bool IsQuiet = false;
+};
+BOOST_DESCRIBE_STRUCT(Stride, (), (Size, IsQuiet))
+
 // Writes each of its steps to the game's trace.
 class Probe : public Component {
 public:
@@ -35,6 +42,7 @@ public:
     int Size = 0;
     bool IsQuiet = false;
     bool Fails = false;
+    std::vector<Stride> Strides;
     std::function<void()> WhenEnabled = [] {};
     std::function<void()> WhenDestroyed = [] {};
 
@@ -59,7 +67,7 @@ private:
         if (!IsQuiet) Note(step);
     }
 
-    ENGINE_FIELDS(Probe, Component, Friend, Offspring, Size, IsQuiet, Fails);
+    ENGINE_FIELDS(Probe, Component, Friend, Offspring, Size, IsQuiet, Fails, Strides);
 };
 
 class SceneTest : public testing::Test {
@@ -226,6 +234,51 @@ TEST_F(SceneTest, ABadTemplateNamesTheFileAndTheFieldAndLeavesNothingBehind) {
         EXPECT_THAT([&] { Make(test.first); }, ThrowsMessage<DataError>(HasSubstr(test.second)));
     EXPECT_EQ(_scenes.ObjectCount(), objects);
     EXPECT_THAT(_trace, ElementsAre());
+}
+
+TEST_F(SceneTest, AMistakeNamesTheFileWhereItIsWrittenAndTheFieldThere) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> Bases;
+        const char* Test;
+        const char* File;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {{{"Leaf", R"({"components": {"Probe": {"Size": 1}}})"}},
+         R"({"base": "Leaf", "components": {"Probe": {"Size": "big"}}})",
+         "Test",
+         "components.Probe.Size: expected a whole number"},
+        {{{"Leaf", R"({"components": {"Probe": {"Size": "big"}}})"}},
+         R"({"base": "Leaf", "components": {"Probe": {"IsQuiet": true}}})",
+         "Leaf",
+         "components.Probe.Size: expected a whole number"},
+        {{{"Leaf", R"({"components": {"Prob": {}}})"}, {"Twig", R"({"base": "Leaf", "size": [1, 2]})"}},
+         R"({"base": "Twig"})",
+         "Leaf",
+         "components.Prob: no such component"},
+        {{{"Leaf", R"({"components": {"Probe": {"Fails": 1}}})"}, {"Twig", R"({"children": {"A": {"base": "Leaf"}}})"}},
+         R"({"base": "Twig", "children": {"A": {"size": [1, 2]}}})",
+         "Leaf",
+         "components.Probe.Fails: expected true or false"},
+        {{{"Leaf", R"({"children": {"A": {"size": [1]}}})"}, {"Twig", R"({"base": "Leaf", "children": {"A": null}})"}},
+         R"({"base": "Twig", "children": {"A": {"pivot": [1]}}})",
+         "Test",
+         "children.A.pivot: expected 2 numbers"},
+        {{{"Leaf", R"({"Size": 1, "IsQuiet": 0})"}},
+         R"({"components": {"Probe": {"Strides": [{"Size": 1}, {"base": "Leaf", "Size": 2}]}}})",
+         "Leaf",
+         "IsQuiet: expected true or false"},
+        {{{"Leaf", R"({"components": {"Probe": {"Strides": [{"Size": 1}, {"Size": true}]}}})"}},
+         R"({"base": "Leaf", "components": {"Probe": {"Size": 3}}})",
+         "Leaf",
+         "components.Probe.Strides[1].Size: expected a whole number"},
+    };
+    Resources& resources = _game.Use<Resources>();
+    for (const Case& test : cases) {
+        for (const auto& [path, text] : test.Bases) Define(path, text);
+        EXPECT_THAT([&] { Make(test.Test); }, ThrowsMessage<DataError>(resources.FileOf(test.File) + ": " + test.Error))
+            << test.Test;
+    }
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirParentThroughAnchorsAndMargins) {
