@@ -32,7 +32,7 @@ bool FindWay(const Json& node, const Json* target, std::vector<JsonStep>& way) {
     return false;
 }
 
-// "children.Buy.size[1]".
+// The way as errors write it: "children.Buy.size[1]".
 std::string PathOf(std::span<const JsonStep> way) {
     std::string path;
     for (const JsonStep& step : way) {

@@ -115,6 +115,8 @@ const JsonDocument& Resources::Document(const std::string& path) {
         throw DataError(fmt::format("{}: base: {}", document.Name, error.what()));
     }
     _loading.pop_back();
+    // Without a base, the merge only drops what null removes, and the written tree need not be kept.
+    if (written->Bases.empty()) written->Root = merged;
     document.Root = std::move(merged);
     document.WrittenAt = [written](std::span<const JsonStep> way) { return OriginOf(*written, way); };
     _written[path] = std::move(written);
