@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/async/scheduler.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/services/saved_services.hpp"
@@ -124,6 +126,16 @@ TEST_F(LevelProgress, AnOlderSaveGetsTheEntriesItLacks) {
     EXPECT_EQ(Levels().CurrentDifficultyProgress(Easy), 3);
     EXPECT_EQ(Levels().CurrentDifficultyProgress(Hard), 0);
     EXPECT_EQ(Levels().CurrentRewards().size(), 2u);
+}
+
+TEST_F(LevelProgress, ASavedProgressIsBroughtIntoTheLevel) {
+    // The first level has four rooms.
+    for (const auto& [saved, furthest] : {std::pair{-5, 1}, {2, 3}, {3, 4}, {4, 4}, {17, 4}}) {
+        Restart(fmt::format(R"({{"LocationsMap": {{"First": {{"CompletionState": 2, "LevelSaves": [
+            {{"CompletionState": 2, "DifficultyProgress": {{"Easy": {}}}}}]}}}}}})",
+                            saved));
+        EXPECT_EQ(Levels().CurrentLevelMaxProgress(), furthest) << saved;
+    }
 }
 
 TEST_F(LevelProgress, EachSceneHandsOverItsOwnLayout) {

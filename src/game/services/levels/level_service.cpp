@@ -53,11 +53,13 @@ void Reconcile(LocationSave& save, const LocationDTO& location) {
         const LevelDTO& level = location.Levels[i];
         if (i == 0 && save.CompletionState != CompletionState::Locked) Unlock(saved.CompletionState);
 
+        // The progress is the index of the furthest room left, so at most that of the last room.
+        const int lastRoom = std::max(int(level.RoomsList.size()) - 1, 0);
         Difficulty hardest = Difficulty::None;
         for (const DifficultyMultiplier& offered : level.DifficultyMultipliers) {
             hardest = std::max(hardest, offered.Difficulty);
             int& progress = saved.DifficultyProgress.at(offered.Difficulty);
-            progress = std::clamp(progress, 0, int(level.RoomsList.size()));
+            progress = std::clamp(progress, 0, lastRoom);
         }
         saved.CompleteDifficulty = std::min(saved.CompleteDifficulty, hardest);
     }
