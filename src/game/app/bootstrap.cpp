@@ -123,7 +123,7 @@ engine::Task<> Bootstrap::RegisterServices() {
     auto& vibration = services.Make<VibrationHandler>(Use<engine::Haptics>());
     auto& purchases = services.Make<PurchaseService>(save, currency, staticData, Use<engine::Random>());
     services.Make<PlayerUpgradeService>(save, currency, staticData);
-    services.Make<NotificationService>(save);
+    services.Make<NotificationService>(save, purchases);
     auto& screen = services.Reg(*_adaptiveScreenService);
     screen.Construct(messenger);
     services.Make<SpellService>(context, staticData, messenger, purchases, screen, _wildMagick);

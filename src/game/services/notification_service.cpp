@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/services/economy/purchase_service.hpp"
+
 namespace game {
 
-NotificationService::NotificationService(PersistentData& persistentData) : _persistentData(persistentData) {
+NotificationService::NotificationService(PersistentData& persistentData, const PurchaseService& purchaseService)
+    : _persistentData(persistentData), _purchaseService(purchaseService) {
     _persistentData.LoadToObject(*this);
 }
 
@@ -19,6 +22,18 @@ bool NotificationService::GetSpellNotification(SpellId spellId) const {
 
 bool NotificationService::GetAnySpellNotification() const {
     return std::ranges::any_of(*_showNotificationSpells, [](const auto& flag) { return flag.second; });
+}
+
+void NotificationService::Load(GameSave& save) {
+    _showNotificationSpells = &save.ShowNotificationSpells;
+    // The tab lists every player spell, but a placeholder's row cannot be opened.
+    const auto& listed = _purchaseService.AllPlayerSpellsMap();
+    const auto canBeOpened = [&](SpellId id) {
+        return listed.contains(id) && listed.at(id)->AvailableType != AvailableType::Fake;
+    };
+    for (auto flag = _showNotificationSpells->begin(); flag != _showNotificationSpells->end();) {
+        flag = canBeOpened(flag->first) ? std::next(flag) : _showNotificationSpells->erase(flag);
+    }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::ThrowsMessage;
 
 class Save : public SavedServices {
@@ -90,6 +91,18 @@ TEST_F(Save, ASpellStaysNewUntilItsFlagIsCleared) {
     notifications.SetNewSpellNotification(SpellId::WaterFall, false);
     EXPECT_FALSE(notifications.GetSpellNotification(SpellId::WaterFall));
     EXPECT_FALSE(notifications.GetAnySpellNotification());
+}
+
+TEST_F(Save, OnlyTheFlagsOfSpellsThatTheTabOpensAreKept) {
+    // A placeholder, a spell of the enemies only, and one that the game data lacks.
+    Restart(R"({"ShowNotificationSpells": {"FakeSpell_1": true, "MassHealing": true, "WaterFall": false,
+                                           "Firestorm": true, "FireBall": true}})");
+    auto& notifications = Get<NotificationService>();
+    EXPECT_FALSE(notifications.GetSpellNotification(SpellId::FakeSpell_1));
+    notifications.SetNewSpellNotification(SpellId::FireBall, false);
+    EXPECT_FALSE(notifications.GetAnySpellNotification());
+    EXPECT_THAT(Stored().ShowNotificationSpells,
+                ElementsAre(Pair(SpellId::WaterFall, false), Pair(SpellId::FireBall, false)));
 }
 
 TEST_F(Save, AnalyticsCountsEachLocationAcrossRestarts) {

@@ -46,6 +46,7 @@ protected:
          "PriceType": "WaterFallRecipe", "ActionTypes": ["MakeDamage", "None", "Stun"], "ElementsRecipe": ["Water"]},
         {"Id": 300, "AvailableType": 1, "Rarity": 1, "PriceType": 101, "ActionTypes": [90, 40, 41],
          "ElementsRecipe": [1, 1], "NoSuchField": true},
+        {"Id": "FakeSpell_1", "AvailableType": "Fake", "Rarity": "Rare", "PriceType": "FakeSpell_1_Recipe"},
         {"Id": "FireBall", "AvailableType": "Enemy"},
         {"Id": "MassHealing", "AvailableType": "Enemy"}],
       "LocationsList": [
@@ -101,9 +102,9 @@ private:
         _services->Make<AnalyticService>(_services->Make<Messenger>(), store, _engine.Use<engine::Analytics>());
         auto& wallet = _services->Make<CurrencyService>(store, sounds, assets, _engine.Use<engine::Screen>());
         _services->Make<LevelService>(store, data, assets, _engine.Use<engine::Scenes>());
-        _services->Make<PurchaseService>(store, wallet, data, _engine.Use<engine::Random>());
+        auto& purchases = _services->Make<PurchaseService>(store, wallet, data, _engine.Use<engine::Random>());
         _services->Make<PlayerUpgradeService>(store, wallet, data);
-        _services->Make<NotificationService>(store);
+        _services->Make<NotificationService>(store, purchases);
     }
 
     std::unique_ptr<ServiceLocator> _services;
