@@ -129,6 +129,38 @@ TEST_F(Economy, AnUpgradeTakesBothPricesOrNeitherAndNothingAtTheTop) {
     }
 }
 
+TEST_F(Economy, APriceIsPaidInFullOrNotAtAll) {
+    struct Case {
+        // An edit of the game data: the fireball's next level costs 150 coins and 1 recipe.
+        std::string_view Was, Is;
+        int Soft, Recipes;
+        SpellPurchaseState State;
+    };
+    for (const Case& c :
+         {Case{R"("PriceType": 101)", R"("PriceType": "Soft")", 150, 0, DoNoEnoughMoney},
+          Case{R"("PriceType": 101)", R"("PriceType": "Soft")", 151, 0, CanBePurchased},
+          Case{R"("SoftUpgradeLvlCoeff": 150)", R"("SoftUpgradeLvlCoeff": -150)", 0, 1, DoNoEnoughMoney}}) {
+        SCOPED_TRACE(testing::Message() << c.Is << " with " << c.Soft << " coins");
+        _gameData = Data;
+        _gameData.replace(_gameData.find(c.Was), c.Was.size(), c.Is);
+        const std::string save = fmt::format(R"({{"CurrencyMap": {{"Soft": {}, "FireBallRecipe": {}}},
+            "UpgradedPlayerStats": {{"HealthPoints": 1, "ManaRegen": 1}}}})",
+                                             c.Soft, c.Recipes);
+        Restart(save);
+        _heard.clear();
+        Listen();
+        EXPECT_EQ(Shop().GetSpellCurrentPurchaseState(SpellId::FireBall), (SpellStatus{c.State, 1}));
+        Shop().PurchaseSpell(SpellId::FireBall);
+        if (c.State == CanBePurchased) {
+            EXPECT_EQ(Balance(Soft), 0);
+            EXPECT_EQ(Stored().PurchasedSpellsLevels[SpellId::FireBall], 2);
+        } else {
+            EXPECT_THAT(_heard, IsEmpty());
+            EXPECT_EQ(StoredText(), save);
+        }
+    }
+}
+
 TEST_F(Economy, OnlyPlayerSpellsBelowTheirTopLevelWantMore) {
     EXPECT_EQ(Shop().GetSpellDto(SpellId::FireBall).AvailableType, AvailableType::FromStart);
     EXPECT_THROW(Shop().GetSpellDto(SpellId::MassHealing), std::out_of_range);

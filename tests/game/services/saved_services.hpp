@@ -79,6 +79,8 @@ protected:
     GameSave Stored() const { return engine::FromJson<GameSave>(StoredText(), "the save"); }
 
     test::TestEngine _engine;
+    // What the next start reads as the game data.
+    std::string _gameData = Data;
     // The owner of a test's own listeners.
     engine::Tracked _listener;
 
@@ -86,7 +88,7 @@ private:
     void Start() {
         RegisterServicesComponents(_engine.Use<engine::ComponentTypes>());
         auto& resources = _engine.Use<engine::Resources>();
-        resources.Override(GameConst::GameDataFilePath, Data);
+        resources.Override(GameConst::GameDataFilePath, _gameData);
         auto& sounds =
             _engine.Build<SoundService>(R"({"base": "GameData/App/Audio", "components": {"MusicService": null}})");
         _engine.Use<engine::Scenes>().KeepAcrossLoads(sounds.GetObject());

@@ -35,13 +35,33 @@ bool CurrencyService::AddResource(CurrencyType type, int addedValue, bool autoSa
 }
 
 bool CurrencyService::TrySubtractResource(CurrencyType type, int subtractValue, bool autoSave) {
-    if (subtractValue < 0 || !_currencyMap->contains(type) || _currencyMap->at(type) < subtractValue) return false;
-    _currencyMap->at(type) -= subtractValue;
+    const Payment payment{type, subtractValue};
+    return TrySubtractResources(std::span(&payment, 1), autoSave);
+}
 
-    OnValueSubtracted(type, subtractValue);
-    OnValueChanged(type, GetResourceCount(type));
+bool CurrencyService::TrySubtractResources(std::span<const Payment> payments, bool autoSave) {
+    if (!CanSubtractResources(payments)) return false;
+    // Every balance is paid before any listener hears of it, so that none can spend in between.
+    for (const auto& [type, value] : payments) _currencyMap->at(type) -= value;
+
+    for (const auto& [type, value] : payments) {
+        OnValueSubtracted(type, value);
+        OnValueChanged(type, GetResourceCount(type));
+    }
     if (autoSave) SaveAllData(_persistentData);
-    if (type == CurrencyType::Soft) Play(_assetProvider.GetSounds().LostCoinSound());
+    for (const auto& [type, value] : payments) {
+        if (type == CurrencyType::Soft) Play(_assetProvider.GetSounds().LostCoinSound());
+    }
+    return true;
+}
+
+bool CurrencyService::CanSubtractResources(std::span<const Payment> payments) const {
+    for (const auto& [type, value] : payments) {
+        if (value < 0 || !_currencyMap->contains(type)) return false;
+        long long total = 0;
+        for (const auto& [other, otherValue] : payments) total += other == type ? otherValue : 0;
+        if (_currencyMap->at(type) < total) return false;
+    }
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "game/data/persistent_data.hpp"
@@ -14,6 +17,9 @@ class AssetProvider;
 class SoundService;
 struct SoundData;
 
+// So much of a currency to pay.
+using Payment = std::pair<CurrencyType, int>;
+
 // The player's wallet: one balance for each currency. Every gain and every payment passes through it.
 class CurrencyService final : public IService, public ILoader, public ISaver, public engine::Tracked {
 public:
@@ -26,6 +32,10 @@ public:
                      bool fly = false, bool flyLeft = false);
     // True when paid. A currency that was never added or asked for cannot pay even 0.
     bool TrySubtractResource(CurrencyType type, int subtractValue, bool autoSave = true);
+    // Pays them all, or none when the balances cannot pay them together; several may be in one currency.
+    bool TrySubtractResources(std::span<const Payment> payments, bool autoSave = true);
+    // Whether TrySubtractResources would pay them.
+    bool CanSubtractResources(std::span<const Payment> payments) const;
     // Enters an absent currency at 0.
     int GetResourceCount(CurrencyType type);
 

@@ -1,6 +1,7 @@
 #include "game/services/economy/purchase_service.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "game/data/index_by.hpp"
 #include "game/data/static_data.hpp"
@@ -8,6 +9,14 @@
 #include "game/toolkit/helper.hpp"
 
 namespace game {
+namespace {
+
+// The recipes are paid first, then the coins.
+std::array<Payment, 2> Payments(const SpellDTO& spell, const SpellPrice& price) {
+    return {Payment{spell.PriceType, price.Recipes}, Payment{CurrencyType::Soft, price.Soft}};
+}
+
+}  // namespace
 
 PurchaseService::PurchaseService(PersistentData& persistentData, CurrencyService& currencyService,
                                  const StaticData& staticData, engine::Random& random)
@@ -87,9 +96,11 @@ SpellPrice PurchaseService::GetSpellPrice(SpellId id) const {
 SpellStatus PurchaseService::CheckSpellCanBePurchased(SpellId id) const {
     if (!_allPlayerSpellsMap.contains(id)) return {};
     if (SpellReachMaxLevel(id)) return {SpellPurchaseState::ReachedMaxLevel, LevelOf(id)};
-    const SpellPrice price = GetSpellPrice(id);
-    const bool canPay = _currencyService.GetResourceCount(CurrencyType::Soft) >= price.Soft &&
-                        _currencyService.GetResourceCount(GetSpellDto(id).PriceType) >= price.Recipes;
+    const SpellDTO& spell = GetSpellDto(id);
+    // Enters a currency never held at 0: the wallet pays even 0 only from a balance that it has.
+    _currencyService.GetResourceCount(CurrencyType::Soft);
+    _currencyService.GetResourceCount(spell.PriceType);
+    const bool canPay = _currencyService.CanSubtractResources(Payments(spell, GetSpellPrice(id)));
     return {canPay ? SpellPurchaseState::CanBePurchased : SpellPurchaseState::DoNoEnoughMoney, LevelOf(id)};
 }
 
@@ -126,10 +137,8 @@ void PurchaseService::PurchaseSpell(SpellId id) {
     if (state != SpellPurchaseState::CanBePurchased) return;
 
     const SpellDTO& spell = GetSpellDto(id);
-    const SpellPrice price = GetSpellPrice(id);
-    // Neither payment saves, so that no stored record holds a price without what it bought.
-    _currencyService.TrySubtractResource(spell.PriceType, price.Recipes, false);
-    _currencyService.TrySubtractResource(CurrencyType::Soft, price.Soft, false);
+    // The payment does not save, so that no stored record holds a price without what it bought.
+    if (!_currencyService.TrySubtractResources(Payments(spell, GetSpellPrice(id)), false)) return;
     (*_purchasedSpellsLevels)[id] = level + 1;
     (level == 0 ? OnPurchaseSpell : OnUpgradeSpell)(spell);
     _persistentData.SaveFromObject(*this);
