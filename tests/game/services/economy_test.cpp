@@ -92,6 +92,19 @@ TEST_F(Economy, ASpellUnlocksInsideTheAddThatCompletesItsRecipes) {
     EXPECT_THAT(Shop().GetAvailableElements(), ElementsAre(ElementType::Fire, ElementType::Water, ElementType::Air));
 }
 
+TEST_F(Economy, AnUnlockPriceRoundsAHalfToTheEvenNeighbour) {
+    // The unlock amounts are 2.5 for a rare spell and 3.5 for a common one.
+    for (const auto& [spell, recipe, price] :
+         {std::tuple{SpellId::WaterFall, WaterFallRecipe, 2}, {SpellId::WaterBubbles, WaterBubblesRecipe, 4}}) {
+        EXPECT_EQ(Shop().GetSpellPrice(spell), (SpellPrice{0, price}));
+        Wallet().AddResource(recipe, price - 1);
+        EXPECT_FALSE(Shop().CheckFromPurchasedSpell(recipe)) << price;
+        Wallet().AddResource(recipe, 1);
+        EXPECT_TRUE(Shop().CheckFromPurchasedSpell(recipe)) << price;
+        EXPECT_EQ(Balance(recipe), 0);
+    }
+}
+
 TEST_F(Economy, TheShopSellsRecipesAndTheSurplusBuysNoUpgradeByItself) {
     Wallet().AddResource(Soft, 99);
     Shop().PurchaseCurrency({WaterFallRecipe, 5}, {Soft, 100});

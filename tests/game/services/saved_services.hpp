@@ -46,6 +46,8 @@ protected:
          "PriceType": "WaterFallRecipe", "ActionTypes": ["MakeDamage", "None", "Stun"], "ElementsRecipe": ["Water"]},
         {"Id": 300, "AvailableType": 1, "Rarity": 1, "PriceType": 101, "ActionTypes": [90, 40, 41],
          "ElementsRecipe": [1, 1], "NoSuchField": true},
+        {"Id": "WaterBubbles", "Name": "Bubbles", "AvailableType": "FromShop", "Rarity": "Common",
+         "PriceType": "WaterBubblesRecipe", "ActionTypes": ["MakeDamage"], "ElementsRecipe": ["Water"]},
         {"Id": "FakeSpell_1", "AvailableType": "Fake", "Rarity": "Rare", "PriceType": "FakeSpell_1_Recipe"},
         {"Id": "FireBall", "AvailableType": "Enemy"},
         {"Id": "MassHealing", "AvailableType": "Enemy"}],
