@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
@@ -148,6 +149,19 @@ TEST_F(CheatPanelTest, HidesAndShowsTheInterfaceOfABattle) {
     EXPECT_TRUE(game.FindControl("OpenSettings"));
     EXPECT_GE(game.Texts().size(), texts);
     EXPECT_EQ(healthBar.Alpha(), 1);
+}
+
+TEST_F(CheatPanelTest, HidingTheInterfaceKeepsTheBookAndTheGameAsTheyWere) {
+    game.StartFight();
+    const auto& clock = game.Use<engine::Clock>();
+    game.Click("OpenBook");
+    for (int i = 0; i < 2; ++i) {
+        Cheat("HideInterface");
+        EXPECT_EQ(clock.Scale(), 0);
+        EXPECT_TRUE(game.FindControl("CloseBook"));
+    }
+    game.Click("CloseBook");
+    EXPECT_EQ(clock.Scale(), 1);
 }
 
 TEST_F(CheatPanelTest, TheBattleAfterHidingInTheMenuHasItsScreen) {

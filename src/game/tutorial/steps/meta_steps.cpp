@@ -46,6 +46,8 @@ Routine MenuStep::PrepareStartTutorial() {
     _tutorialMediator->Show();
     _tutorialMediator->KeepClearOfCurrencyBar();
     _menuTabsMediator->LockedAllButtons();
+    // A panel opened as the lesson began would lie under it, out of reach.
+    _settingMediator->Hide();
     _settingMediator->HideOpenSettingsButton();
 }
 

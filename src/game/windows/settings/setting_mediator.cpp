@@ -87,7 +87,6 @@ void SettingMediator::ShowOpenSettingsButton() {
 
 void SettingMediator::HideOpenSettingsButton() {
     _burgerButton->GetObject().SetActive(false);
-    Hide();
 }
 
 void SettingMediator::LeaveBattle() {

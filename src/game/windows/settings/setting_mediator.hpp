@@ -88,8 +88,8 @@ public:
     // Whether the panel offers to leave the battle, from its next opening on.
     void SetInGameplay() { _isInGameplay = true; }
     void SetInMenu() { _isInGameplay = false; }
+    // These show and hide the button only: an open panel stays open, and the game paused.
     void ShowOpenSettingsButton();
-    // Also closes the panel, which a lesson would cover with no way to close it.
     void HideOpenSettingsButton();
 
 private:
