@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "game/data/enums.hpp"
+
 // Constants that several parts of the game must agree on.
 namespace game::GameConst {
 
@@ -24,6 +28,11 @@ inline constexpr char PersistentKey[] = "PersistentDataSaveKey";
 inline constexpr char MainScene[] = "MainScene";
 inline constexpr char BattleScene[] = "BattleScene";
 inline constexpr char DummyScene[] = "DummyScene";
+
+// The places for enemies in the battle scene, and so the most enemies that a battle room may list.
+inline constexpr int EnemyPlaces = 3;
+// The mage's stats that the battle and the windows ask for.
+inline constexpr std::array MageStats{StatType::HealthPoints, StatType::ManaRegen, StatType::Damage};
 
 // The animation event at which an attack hits.
 inline constexpr char MakeAttack[] = "MakeAttack";

@@ -1,13 +1,19 @@
 #include "game/data/static_data.hpp"
 
 #include "engine/scene/resources.hpp"
+#include "game/data/content_check.hpp"
 #include "game/data/game_const.hpp"
 
 namespace game {
 
 void StaticData::Initialize(const engine::Resources& resources) {
     const std::string path = GameConst::GameDataFilePath;
-    _gameDto = engine::FromJson<game::GameDTO>(resources.Text(path), resources.FileOf(path));
+    const std::string file = resources.FileOf(path);
+    game::GameDTO data = engine::FromJson<game::GameDTO>(resources.Text(path), file);
+    if (const std::vector<ContentFault> faults = ContentFaults(data); !faults.empty()) {
+        throw engine::DataError(file + ": " + faults[0].Path() + ": " + faults[0].Problem);
+    }
+    _gameDto = std::move(data);
 }
 
 RoomDTO& StaticData::EditRoom(const LevelDTO& level, int roomIndex) {

@@ -18,7 +18,8 @@ public:
     StaticData(const StaticData&) = delete;
     StaticData& operator=(const StaticData&) = delete;
 
-    // Reads GameData.json. There is no fallback: a failure throws, naming the file.
+    // Reads GameData.json. There is no fallback: a failure, or data that would break play, throws, naming the file
+    // and the field.
     void Initialize(const engine::Resources& resources);
 
     const game::GameDTO& GameDTO() const { return _gameDto; }

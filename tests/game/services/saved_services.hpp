@@ -90,14 +90,13 @@ private:
     void Start() {
         RegisterServicesComponents(_engine.Use<engine::ComponentTypes>());
         auto& resources = _engine.Use<engine::Resources>();
-        resources.Override(GameConst::GameDataFilePath, _gameData);
         auto& sounds =
             _engine.Build<SoundService>(R"({"base": "GameData/App/Audio", "components": {"MusicService": null}})");
         _engine.Use<engine::Scenes>().KeepAcrossLoads(sounds.GetObject());
 
         _services = std::make_unique<ServiceLocator>();
-        auto& data = _services->Make<StaticData>();
-        data.Initialize(resources);
+        // Not loaded as the game's file, which must give the mage all his stats.
+        auto& data = _services->Make<StaticData>(engine::FromJson<GameDTO>(_gameData, "the services' game data"));
         auto& store = _services->Make<PersistentData>(_engine.Use<engine::Preferences>());
         store.Initialize();
         auto& assets = _services->Make<AssetProvider>(_engine.Engine());
