@@ -140,12 +140,12 @@ void RunTemplate(const std::string& file, const std::string& contents) {
 
 // What the importer accepts, the game can read.
 template <class Data>
-void Import(const importer::ParseHelper& parser) {
+void Import(const importer::ParseHelper& parser, const std::string& name) {
     Data data;
     if constexpr (engine::DescribedRecord<Data>) {
-        data = parser.ParseSingle<Data>();
+        data = parser.ParseSingle<Data>(name);
     } else {
-        data = parser.ParseList<typename Data::value_type>();
+        data = parser.ParseList<typename Data::value_type>(name);
     }
     try {
         engine::FromJson<Data>(engine::ToJson(data, engine::EnumForm::Names), "The import");
@@ -158,13 +158,14 @@ void RunSheet(const std::string& file, const std::string& contents) try {
     const std::string name = std::filesystem::path(file).stem();
     const importer::Page page(name, contents);
     engine::Log log;
-    const importer::ParseHelper parser(page, log);
-    if (name == GameConst::PlayerDTO) Import<game::PlayerDTO>(parser);
-    if (name == GameConst::ShopDTO) Import<game::ShopDTO>(parser);
-    if (name == GameConst::SpellsDTO) Import<std::vector<game::SpellDTO>>(parser);
-    if (name == GameConst::EnemiesDTO) Import<std::vector<game::EnemyDTO>>(parser);
-    if (name == GameConst::LevelsDTO) Import<std::vector<game::LocationDTO>>(parser);
-    if (name == GameConst::BoonRoomDTO) Import<game::BoonRoomDTO>(parser);
+    importer::CellsByPath cells;
+    const importer::ParseHelper parser(page, log, cells);
+    if (name == GameConst::PlayerDTO) Import<game::PlayerDTO>(parser, name);
+    if (name == GameConst::ShopDTO) Import<game::ShopDTO>(parser, name);
+    if (name == GameConst::SpellsDTO) Import<std::vector<game::SpellDTO>>(parser, name);
+    if (name == GameConst::EnemiesDTO) Import<std::vector<game::EnemyDTO>>(parser, name);
+    if (name == GameConst::LevelsDTO) Import<std::vector<game::LocationDTO>>(parser, name);
+    if (name == GameConst::BoonRoomDTO) Import<game::BoonRoomDTO>(parser, name);
 } catch (const engine::DataError& error) {
     if (!std::string_view(error.what()).starts_with("Page ")) throw Finding(error.what());
 }

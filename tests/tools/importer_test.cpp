@@ -94,13 +94,14 @@ protected:
 
     template <class Record>
     std::vector<Record> Parse(const std::string& csv) {
-        return ParseHelper(Page("test", csv), _log).ParseList<Record>();
+        return ParseHelper(Page("test", csv), _log, _cells).ParseList<Record>("List");
     }
 
     test::TempFolder _folder;
     std::string _output = _folder / "out.json";
     engine::Log _log;
     std::vector<std::string> _warnings;
+    CellsByPath _cells;
 };
 
 TEST_F(Importer, TheShippedDataIsWhatTheSheetsSay) {
@@ -127,13 +128,40 @@ TEST_F(Importer, AFailedDownloadWritesNothing) {
     EXPECT_EQ(Output(), "old");
 }
 
-TEST_F(Importer, ABrokenCellIsNamedAndLeavesTheOldFile) {
-    std::filesystem::copy(Sheets, _folder / "sheets");
-    engine::ReplaceFile(_folder / "sheets/player.csv", "--> BaseStat\n\nMaxSpellLength,three\n");
-    EXPECT_THAT([&] { Import(_folder / "sheets"); },
-                ThrowsMessage<std::runtime_error>(
-                    "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"));
-    EXPECT_EQ(Output(), "old");
+// Data that the game would refuse is named by the cell that made it.
+TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) {
+    const struct {
+        const char* Page;
+        const char* Line;
+        const char* Edited;
+        const char* Error;
+    } cases[] = {
+        {"player", "MaxSpellLength,3", "MaxSpellLength,three",
+         "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"},
+        {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
+         "Page levels, row 57, column F: a battle has only 3 places for enemies"},
+        {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
+         "Page levels, row 60, column D: EnemyList has no Thief"},
+        {"player", "mana,ManaRegen,Mana Flow,2.6,0.2,40,7", "",
+         "Page player, row 15, column B (UpgradableStats): the mage's stat ManaRegen has no row"},
+        {"spells", "fireball2,fireball,PeriodicDamage,DamageMultiplier",
+         "fireball2,fireball,MakeDamage,DamageMultiplier",
+         "Page spells, row 81, column D (Type): the spell states the DamageMultiplier of MakeDamage twice"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.Edited);
+        const std::filesystem::path sheets = _folder / "sheets";
+        std::filesystem::remove_all(sheets);
+        std::filesystem::copy(Sheets, sheets);
+        const std::string page = sheets / (std::string(broken.Page) + ".csv");
+        std::string text = engine::ReadFile(page);
+        ASSERT_NE(text.find(broken.Line), std::string::npos);
+        engine::ReplaceFile(page,
+                            text.replace(text.find(broken.Line), std::string_view(broken.Line).size(), broken.Edited));
+
+        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
+        EXPECT_EQ(Output(), "old");
+    }
 }
 
 TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
-#include "importer/parse_helper.hpp"
+#include "game/data/content_check.hpp"
 
 namespace importer {
 
@@ -12,14 +12,29 @@ Page SpreadsheetReader::ReadCsvData(std::string_view pageId) const {
     return Page(std::string(pageId), _source.Read(pageId));
 }
 
+namespace {
+
+// The cell that filled the field at the end of the path, or else the nearest record around it that has one.
+const PlacedCell& CellOf(const CellsByPath& cells, std::string path) {
+    for (;;) {
+        if (const auto found = cells.find(path); found != cells.end()) return found->second;
+        const size_t end = path.find_last_of(".[");
+        if (end == std::string::npos) throw std::logic_error("No cell filled " + path);
+        path.resize(end);
+    }
+}
+
+}  // namespace
+
 template <class Data>
-void SpreadsheetReader::ReadPage(std::string_view name, std::string_view label, Data& data) const {
-    const Page page = ReadCsvData(name);
-    const ParseHelper parser(page, _log);
+void SpreadsheetReader::ReadPage(Sheets& sheets, std::string_view name, const std::string& path, std::string_view label,
+                                 Data& data) const {
+    const Page& page = sheets.Pages.emplace_back(ReadCsvData(name));
+    const ParseHelper parser(page, _log, sheets.Cells);
     if constexpr (engine::DescribedRecord<Data>) {
-        data = parser.ParseSingle<Data>();
+        data = parser.ParseSingle<Data>(path);
     } else {
-        data = parser.ParseList<typename Data::value_type>();
+        data = parser.ParseList<typename Data::value_type>(path);
     }
     _log.Info(fmt::format("parse {} successfully", label));
 }
@@ -27,12 +42,19 @@ void SpreadsheetReader::ReadPage(std::string_view name, std::string_view label, 
 game::GameDTO SpreadsheetReader::ReadGameData() const {
     namespace GameConst = game::GameConst;
     game::GameDTO data;
-    ReadPage(GameConst::PlayerDTO, "PlayerDto", data.PlayerDto);
-    ReadPage(GameConst::ShopDTO, "ShopDTO", data.ShopDto);
-    ReadPage(GameConst::SpellsDTO, "SpellsList", data.SpellsList);
-    ReadPage(GameConst::EnemiesDTO, "EnemyList", data.EnemyList);
-    ReadPage(GameConst::LevelsDTO, "LocationsList", data.LocationsList);
-    ReadPage(GameConst::BoonRoomDTO, "BoonRoomDTO", data.BoonRoomDto);
+    Sheets sheets;
+    ReadPage(sheets, GameConst::PlayerDTO, "PlayerDto", "PlayerDto", data.PlayerDto);
+    ReadPage(sheets, GameConst::ShopDTO, "ShopDto", "ShopDTO", data.ShopDto);
+    ReadPage(sheets, GameConst::SpellsDTO, "SpellsList", "SpellsList", data.SpellsList);
+    ReadPage(sheets, GameConst::EnemiesDTO, "EnemyList", "EnemyList", data.EnemyList);
+    ReadPage(sheets, GameConst::LevelsDTO, "LocationsList", "LocationsList", data.LocationsList);
+    ReadPage(sheets, GameConst::BoonRoomDTO, "BoonRoomDto", "BoonRoomDTO", data.BoonRoomDto);
+
+    // The check that the game makes as it loads the data.
+    if (const std::vector<game::ContentFault> faults = game::ContentFaults(data); !faults.empty()) {
+        const PlacedCell& filled = CellOf(sheets.Cells, faults[0].Path());
+        filled.Page->Fail(filled.Cell, faults[0].Problem);
+    }
     return data;
 }
 

@@ -13,22 +13,34 @@ class Resources;
 
 namespace importer {
 
+// A cell and the page that shows it.
+struct PlacedCell {
+    const importer::Page* Page = nullptr;
+    importer::Cell Cell;
+};
+
+// The cells that filled the data, by the way from its root to their fields: LocationsList[0].Levels[0].RoomsList.
+// A record's way leads to its key, or to the tag of the section that holds a single record.
+using CellsByPath = std::map<std::string, PlacedCell, std::less<>>;
+
 // Turns a page into described records. A field takes the cell of its name; for a list that cell holds the tag
 // of a section, whose rows may name the keys of their parents in a column Owner.
 class ParseHelper {
 public:
-    ParseHelper(const Page& page, engine::Log& log) : _page(page), _log(log) {}
+    // Enters the cells that it reads in `cells`.
+    ParseHelper(const Page& page, engine::Log& log, CellsByPath& cells) : _page(page), _log(log), _cells(cells) {}
 
-    // The main section as one record: each row is a field's name and its value.
+    // The main section as one record: each row is a field's name and its value. `path` leads to the record.
     template <class Record>
-    Record ParseSingle() const {
-        return WriteDataInObjectByType<Record>(GetKeyedValues(_page.Main()), _page.Main().Tag, "");
+    Record ParseSingle(const std::string& path) const {
+        return WriteDataInObjectByType<Record>(GetKeyedValues(_page.Main()), _page.Main().Tag, "", path);
     }
 
     // The main section as one record a row.
     template <class Record>
-    std::vector<Record> ParseList() const {
-        return WriteDataInListByType<Record>(_page.Main(), "");
+    std::vector<Record> ParseList(const std::string& path) const {
+        Place(path, _page.Main().Tag);
+        return WriteDataInListByType<Record>(_page.Main(), "", path);
     }
 
     // The text of a resource in the GameData folder.
@@ -61,12 +73,19 @@ private:
         field = *member;
     }
 
+    // Notes the cell that filled the field or the record at the end of the path.
+    void Place(const std::string& path, const Cell& cell) const {
+        _cells.insert_or_assign(path, PlacedCell{&_page, cell});
+    }
+
     // Runs the step. A failure leaves these lines in the log on its way to the caller.
     void Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const;
 
     template <class Record>
-    Record WriteDataInObjectByType(const Values& values, const Cell& start, const std::string& owner) const {
+    Record WriteDataInObjectByType(const Values& values, const Cell& start, const std::string& owner,
+                                   const std::string& path) const {
         Record record;
+        Place(path, start);
         engine::ForEachField(record, [&]<class Field>(std::string_view name, Field& field) {
             constexpr bool isList = requires {
                 field.emplace_back();
@@ -78,6 +97,8 @@ private:
             }
             Cell cell = found->second;
             cell.Field = name;
+            const std::string fieldPath = path.empty() ? std::string(name) : path + "." + std::string(name);
+            Place(fieldPath, cell);
             // An empty cell leaves a field at its default and a list empty.
             if (cell.Text.empty()) return;
             if constexpr (!isList) {
@@ -85,8 +106,9 @@ private:
                            {"Broken field -> " + std::string(name),
                             "Broken object -> " + std::string(engine::TypeName<Record>())});
             } else if (const Section* section = _page.Find(cell.Text)) {
-                Explaining([&] { field = WriteDataInListByType<typename Field::value_type>(*section, owner); },
-                           {"exception on -> " + cell.Text});
+                Explaining(
+                    [&] { field = WriteDataInListByType<typename Field::value_type>(*section, owner, fieldPath); },
+                    {"exception on -> " + cell.Text});
             } else {
                 _log.Warning(_page.Describe(cell, "exception - no entry in csv dictionary - on -> " + cell.Text));
             }
@@ -95,21 +117,28 @@ private:
     }
 
     template <class Item>
-    std::vector<Item> WriteDataInListByType(const Section& section, const std::string& owner) const {
+    std::vector<Item> WriteDataInListByType(const Section& section, const std::string& owner,
+                                            const std::string& path) const {
         std::vector<Item> list;
+        const auto itemPath = [&] { return path + "[" + std::to_string(list.size()) + "]"; };
         if constexpr (engine::DescribedRecord<Item>) {
             for (const Row* row : GetKeyedListsByOwner(section, owner)) {
                 const Cell& key = row->front();
-                list.push_back(WriteDataInObjectByType<Item>(ValuesOf(*row, section.Header), key, key.Text));
+                list.push_back(
+                    WriteDataInObjectByType<Item>(ValuesOf(*row, section.Header), key, key.Text, itemPath()));
             }
         } else {
-            for (const Cell& cell : PlainCells(section, owner)) WriteStatInField(list.emplace_back(), cell);
+            for (const Cell& cell : PlainCells(section, owner)) {
+                Place(itemPath(), cell);
+                WriteStatInField(list.emplace_back(), cell);
+            }
         }
         return list;
     }
 
     const Page& _page;
     engine::Log& _log;
+    CellsByPath& _cells;
 };
 
 }  // namespace importer
