@@ -138,6 +138,8 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
     } cases[] = {
         {"player", "MaxSpellLength,3", "MaxSpellLength,three",
          "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"},
+        {"enemies", "Thief,Thief,Magpie Pilferer,32,50,", "Thief,Thief,Magpie Pilferer,32,,",
+         "Page enemies, row 21, column E (Health): the cell is empty, and must hold a number"},
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
          "Page levels, row 57, column F: a battle has only 3 places for enemies"},
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
@@ -204,7 +206,9 @@ TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
 TEST_F(Importer, SaysWhereAPageIsWrong) {
     const std::string head = "--> BaseStat\nKEY,RoomType,GoldMultiplier,EnemiesTypes\n";
     const std::pair<std::string, const char*> cases[] = {
-        {head + "a,Party", "row 3, column B (RoomType): \"Party\" is not a member of RoomType"},
+        {head + "a,Party,1", "row 3, column B (RoomType): \"Party\" is not a member of RoomType"},
+        {head + "a,Boon", "row 3, column C (GoldMultiplier): the cell is empty, and must hold a number"},
+        {head + "a,,1", "row 3, column B (RoomType): the cell is empty, and must hold a member of RoomType"},
         {head + "a,Boon,1.5x", "row 3, column C (GoldMultiplier): \"1.5x\" is not a number"},
         {head + "a,Boon,nan", "row 3, column C"},
         {head + "a,Boon,1,,5", "row 3, column E: the cell is in no column"},
@@ -212,9 +216,9 @@ TEST_F(Importer, SaysWhereAPageIsWrong) {
         {head + "a\na", "row 4, column A: a second row has the key a"},
         {head + ",Boon", "row 3, column A: the row has no key"},
         {head + "--> BaseStat", "row 3, column A: a second section"},
-        {head + "a,,,Foes\n--> Foes\nKEY,ListIndex_0\nx,Dragon", "row 6, column B: \"Dragon\""},
-        {head + "a,,,Foes\n--> Foes\nKEY,Foe\nx,Ent", "row 5, column A: a list of plain values needs"},
-        {head + "a,,,Foes\n--> Foes\nx,Ent", "row 4, column A: the section has no header"},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,ListIndex_0\nx,Dragon", "row 6, column B: \"Dragon\""},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,Foe\nx,Ent", "row 5, column A: a list of plain values needs"},
+        {head + "a,Boon,1,Foes\n--> Foes\nx,Ent", "row 4, column A: the section has no header"},
         {"--> BaseStat\nKEY,Id\na,1", "row 3, column A: nothing names the section of the list EnemiesTypes"},
         {"<html>Sign in</html>", "Page test has no section BaseStat"},
     };

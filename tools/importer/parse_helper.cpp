@@ -106,6 +106,7 @@ void ParseHelper::Explaining(const std::function<void()>& step, std::initializer
 }
 
 void ParseHelper::Reject(const Cell& cell, std::string_view expected) const {
+    if (cell.Text.empty()) _page.Fail(cell, fmt::format("the cell is empty, and must hold {}", expected));
     _page.Fail(cell, fmt::format("\"{}\" is not {}", cell.Text, expected));
 }
 

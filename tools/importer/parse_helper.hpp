@@ -99,8 +99,9 @@ private:
             cell.Field = name;
             const std::string fieldPath = path.empty() ? std::string(name) : path + "." + std::string(name);
             Place(fieldPath, cell);
-            // An empty cell leaves a field at its default and a list empty.
-            if (cell.Text.empty()) return;
+            // An empty cell makes an empty text or list, and an unticked box; a number or a member it cannot be.
+            constexpr bool mayBeEmpty = isList || std::is_same_v<Field, std::string> || std::is_same_v<Field, bool>;
+            if (cell.Text.empty() && mayBeEmpty) return;
             if constexpr (!isList) {
                 Explaining([&] { WriteStatInField(field, cell); },
                            {"Broken field -> " + std::string(name),
