@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/files.hpp"
+#include "engine/platform/exit_status.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/app/states/battle_states.hpp"
@@ -158,6 +159,18 @@ TEST_F(States, ABattleThatCannotStartStaysBehindTheCurtain) {
     EXPECT_TRUE(Game.Shows("Runewalk"));
     EXPECT_TRUE(Game.Shows("The battle could not start"));
     EXPECT_FALSE(Game.Shows("The game could not start"));
+}
+
+TEST_F(States, AResultThatCannotBeShownIsNamedOnTheCurtain) {
+    Play();
+    Game.Use<engine::Resources>().Override("GameData/GUI/LootBoxMediator", "{}");
+    Game.ExpectError("LootBoxMediator");
+    for (const char* control : {"OpenSettings", "InBattle/Leave", "ConfirmLeave"}) Game.Click(control);
+    Game.Run(2);
+    EXPECT_TRUE(Game.State<EndBattleState>());
+    EXPECT_TRUE(Game.Shows("The battle could not end"));
+    EXPECT_TRUE(Game.Shows("LootBoxMediator"));
+    EXPECT_NE(Game.Use<engine::ExitStatus>().Code(), 0);
 }
 
 TEST_F(States, BattleAfterBattleLeavesNothingBehind) {

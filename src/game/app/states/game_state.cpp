@@ -19,8 +19,7 @@ engine::Task<> GameState::EnterOrSayWhyNot() {
     try {
         co_await Enter();
     } catch (const std::exception& error) {
-        if (!curtain.IsActive()) throw;
-        // Nothing will ever lift it.
+        // The state can neither go on nor be left: the curtain comes down for good and says why.
         _context.Use<engine::ExitStatus>().Fail(error.what());
         curtain.ShowFailure(FailureHeading(), error.what());
     }

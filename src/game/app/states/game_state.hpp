@@ -13,7 +13,7 @@ class MediatorFactory;
 class ServiceLocator;
 
 // A state of the game. Its entry may take many frames, during which it is ticked but not complete.
-// An entry that fails is logged, and the game stays in that state; the curtain, if it is up, says what failed
+// An entry that fails is logged, and the game stays in that state behind the curtain, which says what failed
 // and why.
 class GameState : public IState, public ISelfCompleteState, public engine::Tracked {
 public:
