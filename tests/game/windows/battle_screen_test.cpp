@@ -356,6 +356,14 @@ TEST_F(BattleScreen, TheStripOfALevelOfTwoRoomsShowsNoThird) {
     EXPECT_THAT(TextsIn("Rooms"), ElementsAre("2"));
 }
 
+TEST_F(BattleScreen, ARoomOfAKindWithoutAPictureKeepsItsPlace) {
+    using enum RoomProgressType;
+    // A transition room is None too, but within the level.
+    Publish(NextRoomMessage{0, {Current, None, Battle}, 6});
+    Game.Run(1.2f);
+    EXPECT_THAT(TextsIn("Rooms"), ElementsAre("1", "2", "3", "7"));
+}
+
 TEST_F(BattleScreen, TheStripKeepsTogetherWhenTheWindowIsResizedAsItSlides) {
     using enum RoomProgressType;
     Publish(NextRoomMessage{1, {Current, Battle, Boon}, 5});

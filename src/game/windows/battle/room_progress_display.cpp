@@ -21,9 +21,10 @@ constexpr float CurrentRoomScale = 1.4f;
 constexpr float FirstFillDelay = 0.5f;
 constexpr float TrackDuration = 0.5f;
 
-// A place on the strip may lie past the level's end.
-bool IsRoom(RoomProgressType type) {
-    return type != RoomProgressType::None;
+// Near the end of the level, a place on the strip may lie past its last room. (A room of a kind that
+// the strip has no picture for is also None, but it is there.)
+bool IsInLevel(const NextRoomMessage& message, size_t place) {
+    return message.CurrentRoomIndex + int(place) <= message.LastRoomIndex;
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ engine::Task<> RoomProgressDisplay::Fill(NextRoomMessage message) {
     for (size_t i = 0; i < _waveIconsList.size(); ++i) {
         RoomIcon& icon = *_waveIconsList[i];
         const bool hasPlace = i < message.RoomsTypes.size();
-        icon.ActivateWaveIcon(hasPlace && IsRoom(message.RoomsTypes[i]));
+        icon.ActivateWaveIcon(hasPlace && IsInLevel(message, i));
         if (!hasPlace) continue;
         icon.Init(int(i) + 1, message.RoomsTypes[i]);
         icon.SetToPosition(Anchor(i + 1));
@@ -146,7 +147,7 @@ void RoomProgressDisplay::Advance(const NextRoomMessage& message) {
     revealed.Init(message.CurrentRoomIndex + int(shownCount), message.RoomsTypes.at(shownCount - 1));
     revealed.SetToPosition(Anchor(_anchors.size() - 1));
     revealed.GetObject().SetLocalScale(Vec3(0));
-    revealed.ActivateWaveIcon(IsRoom(message.RoomsTypes.at(shownCount - 1)));
+    revealed.ActivateWaveIcon(IsInLevel(message, shownCount - 1));
 
     _waveIconsList.at(0)->MoveToPositionAndShrink(Anchor(0));
     _waveIconsList.at(1)->MoveToPositionAndBigExpand(Anchor(1), message.CurrentRoomIndex == message.LastRoomIndex);
