@@ -195,7 +195,9 @@ TEST_F(Economy, OnlyPlayerSpellsBelowTheirTopLevelWantMore) {
 
 TEST_F(Economy, OffersAndSpellsAreMatchedByTheirRecipeCurrency) {
     EXPECT_EQ(Shop().GetSpellNameForCurrency(WaterFallRecipe), "Wave");
-    EXPECT_THROW(Shop().GetSpellNameForCurrency(Soft), std::out_of_range);
+    // The shop may sell a currency that no spell is paid in.
+    EXPECT_EQ(Shop().GetSpellNameForCurrency(Soft), "");
+    EXPECT_FALSE(Shop().CheckFromPurchasedSpell(Soft));
     EXPECT_EQ(Shop().GetUnlockLevelForSpellPlank(SpellId::WaterFall), "Soon");
     EXPECT_EQ(Shop().GetUnlockLevelForSpellPlank(SpellId::FireBall), "");
 }

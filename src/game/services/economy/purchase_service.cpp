@@ -43,7 +43,9 @@ const SpellDTO& PurchaseService::GetSpellDto(SpellId id) const {
 }
 
 const std::string& PurchaseService::GetSpellNameForCurrency(CurrencyType recipe) const {
-    return SpellPaidIn(recipe).Name;
+    static const std::string none;
+    const SpellDTO* spell = FindSpellPaidIn(recipe);
+    return spell ? spell->Name : none;
 }
 
 std::string PurchaseService::GetUnlockLevelForSpellPlank(SpellId id) const {
@@ -57,7 +59,8 @@ float PurchaseService::GetResourceCount(CurrencyType type) const {
 }
 
 bool PurchaseService::CheckFromPurchasedSpell(CurrencyType recipe) const {
-    return IsOwned(SpellPaidIn(recipe).Id);
+    const SpellDTO* spell = FindSpellPaidIn(recipe);
+    return spell && IsOwned(spell->Id);
 }
 
 SpellLevels PurchaseService::GetAvailableSpells() const {
@@ -182,12 +185,6 @@ const SpellDTO* PurchaseService::FindSpellPaidIn(CurrencyType recipe) const {
         if (spell->PriceType == recipe) return spell;
     }
     return nullptr;
-}
-
-const SpellDTO& PurchaseService::SpellPaidIn(CurrencyType recipe) const {
-    const SpellDTO* spell = FindSpellPaidIn(recipe);
-    if (!spell) throw std::out_of_range("No spell is paid in " + engine::EnumName(recipe));
-    return *spell;
 }
 
 }  // namespace game

@@ -55,9 +55,8 @@ public:
     const std::vector<LootBoxDTO>& ShopLootBoxList() const { return _shop.LootBoxesDTOs; }
     const std::vector<CurrencyShopDTO>& ShopCurrencyElementsList() const { return _shop.CurrencyShopDTO; }
     const SpellDTO& GetSpellDto(SpellId id) const;
+    // The name of the spell of this recipe currency; empty for a currency that no spell is paid in, such as gems.
     const std::string& GetSpellNameForCurrency(CurrencyType recipe) const;
-    // The first player spell whose recipes are paid in this currency; null for a currency that none is.
-    const SpellDTO* FindSpellPaidIn(CurrencyType recipe) const;
     // What the shop says of a spell that is not on sale yet; empty when it has no offer.
     std::string GetUnlockLevelForSpellPlank(SpellId id) const;
 
@@ -66,7 +65,7 @@ public:
     const engine::OrderedMap<ElementType, int>& ElementsLevels() const { return *_elementsLevels; }
     const std::vector<SpellId>& FavoriteSpellList() const { return *_favoriteSpellList; }
     float GetResourceCount(CurrencyType type) const;
-    // Whether the spell of this recipe currency is owned.
+    // Whether the spell of this recipe currency is owned; false for a currency that no spell is paid in.
     bool CheckFromPurchasedSpell(CurrencyType recipe) const;
     // The owned spells, in the catalogue's order.
     SpellLevels GetAvailableSpells() const;
@@ -108,7 +107,8 @@ private:
     // A save may name a spell that the game data no longer has.
     bool IsOwned(SpellId id) const { return _purchasedSpellsLevels->contains(id) && _allPlayerSpellsMap.contains(id); }
     int LevelOf(SpellId id) const { return IsOwned(id) ? _purchasedSpellsLevels->at(id) : 0; }
-    const SpellDTO& SpellPaidIn(CurrencyType recipe) const;
+    // The first player spell whose recipes are paid in this currency; null for a currency that none is.
+    const SpellDTO* FindSpellPaidIn(CurrencyType recipe) const;
 
     PersistentData& _persistentData;
     CurrencyService& _currencyService;

@@ -70,9 +70,7 @@ void CurrencyElementPlankView::Init(const CurrencyShopDTO& offer, const Purchase
     });
 
     const CurrencyType sold = offer.CurrencyType;
-    // The data may sell a currency that no spell is paid in, such as gems: the offer then has no name.
-    const SpellDTO* spell = purchaseService.FindSpellPaidIn(sold);
-    for (const auto& name : _nameTexts) name->SetText(spell ? spell->Name : "");
+    for (const auto& name : _nameTexts) name->SetText(purchaseService.GetSpellNameForCurrency(sold));
     for (const auto& icon : _icons) icon->SetSprite(spellSprite);
     _countText->SetText(Helper::FloatText(offer.Count));
     _buyButtonText->SetText(PriceText(offer.PriceType, Helper::FloatText(offer.Price)));
@@ -91,8 +89,7 @@ void CurrencyElementPlankView::UpdateBuyState() {
         return;
     }
 
-    const bool isOwned = _purchaseService->FindSpellPaidIn(offer.CurrencyType) &&
-                         _purchaseService->CheckFromPurchasedSpell(offer.CurrencyType);
+    const bool isOwned = _purchaseService->CheckFromPurchasedSpell(offer.CurrencyType);
     const bool canPay = _purchaseService->GetResourceCount(offer.PriceType) >= offer.Price;
     SetAvailable(*_buyButton, *_buyButtonText, canPay && !isOwned);
     if (isOwned) {
