@@ -141,14 +141,14 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,", "Thief,Thief,Magpie Pilferer,32,,",
          "Page enemies, row 21, column E (Health): the cell is empty, and must hold a number"},
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
-         "Page levels, row 57, column F: a battle has only 3 places for enemies"},
+         "Page levels, row 58, column F: a battle has only 3 places for enemies"},
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
-         "Page levels, row 60, column D: EnemyList has no Thief"},
+         "Page levels, row 61, column D: there is no enemy Thief"},
         {"player", "mana,ManaRegen,Mana Flow,2.6,0.2,40,7", "",
          "Page player, row 15, column B (UpgradableStats): the mage's stat ManaRegen has no row"},
         {"spells", "fireball2,fireball,PeriodicDamage,DamageMultiplier",
          "fireball2,fireball,MakeDamage,DamageMultiplier",
-         "Page spells, row 81, column D (Type): the spell states the DamageMultiplier of MakeDamage twice"},
+         "Page spells, row 82, column D (Type): the spell states the DamageMultiplier of MakeDamage twice"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Edited);

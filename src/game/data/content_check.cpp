@@ -48,14 +48,29 @@ void CheckSpell(const SpellDTO& spell, const std::string& record, std::vector<Co
     }
 }
 
+bool HasEnemy(const GameDTO& data, EnemyId id) {
+    return std::ranges::find(data.EnemyList, id, &EnemyDTO::Id) != data.EnemyList.end();
+}
+
+void CheckLevel(const LevelDTO& level, const std::string& record, std::vector<ContentFault>& faults) {
+    // Every level is played at Easy, as nothing chooses another difficulty.
+    if (std::ranges::find(level.DifficultyMultipliers, Difficulty::Easy, &DifficultyMultiplier::Difficulty) !=
+        level.DifficultyMultipliers.end()) {
+        return;
+    }
+    faults.push_back({record, "DifficultyMultipliers", "the level offers no Easy difficulty"});
+}
+
 void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& record, std::vector<ContentFault>& faults) {
+    // Only a battle room spawns its enemies.
+    if (room.RoomType != RoomType::Battle) return;
     for (size_t i = 0; i < room.EnemiesTypes.size(); ++i) {
         const EnemyId id = room.EnemiesTypes[i];
         // Default leaves a place empty.
         if (id == EnemyId::Default) continue;
-        if (std::ranges::find(data.EnemyList, id, &EnemyDTO::Id) == data.EnemyList.end()) {
-            faults.push_back({record, Item("EnemiesTypes", i), "EnemyList has no " + engine::EnumName(id)});
-        } else if (room.RoomType == RoomType::Battle && i >= size_t(GameConst::EnemyPlaces)) {
+        if (!HasEnemy(data, id)) {
+            faults.push_back({record, Item("EnemiesTypes", i), "there is no enemy " + engine::EnumName(id)});
+        } else if (i >= size_t(GameConst::EnemyPlaces)) {
             faults.push_back({record, Item("EnemiesTypes", i),
                               fmt::format("a battle has only {} places for enemies", GameConst::EnemyPlaces)});
         }
@@ -67,13 +82,17 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& reco
 std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     std::vector<ContentFault> faults;
     CheckStats(data.PlayerDto, faults);
+    // The target of the spell preview and of the first lesson's practice.
+    if (!HasEnemy(data, EnemyId::BaseEnemy)) faults.push_back({"", "EnemyList", "there is no enemy BaseEnemy"});
     for (size_t i = 0; i < data.SpellsList.size(); ++i) CheckSpell(data.SpellsList[i], Item("SpellsList", i), faults);
     for (size_t i = 0; i < data.LocationsList.size(); ++i) {
         const std::vector<LevelDTO>& levels = data.LocationsList[i].Levels;
         for (size_t j = 0; j < levels.size(); ++j) {
+            const std::string level = fmt::format("LocationsList[{}].Levels[{}]", i, j);
+            CheckLevel(levels[j], level, faults);
             const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
             for (size_t k = 0; k < rooms.size(); ++k) {
-                CheckRoom(data, rooms[k], fmt::format("LocationsList[{}].Levels[{}].RoomsList[{}]", i, j, k), faults);
+                CheckRoom(data, rooms[k], fmt::format("{}.RoomsList[{}]", level, k), faults);
             }
         }
     }

@@ -37,15 +37,26 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
              std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Thief; });
              Rooms(data).at(0).EnemiesTypes = {Default, Thief};
          },
-         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes[1]: EnemyList has no Thief"},
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes[1]: there is no enemy Thief"},
+        {[](GameDTO& data) {
+             std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == BaseEnemy; });
+             for (RoomDTO& room : Rooms(data)) std::erase(room.EnemiesTypes, BaseEnemy);
+         },
+         "EnemyList: there is no enemy BaseEnemy"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(1).Levels.at(0).DifficultyMultipliers.at(0).Difficulty = Difficulty::Normal;
+         },
+         "LocationsList[1].Levels[0].DifficultyMultipliers: the level offers no Easy difficulty"},
         {[](GameDTO& data) {
              Rooms(data).at(2).EnemiesTypes = {Default, Default, Default, Mushroom1};
          },
          "LocationsList[0].Levels[0].RoomsList[2].EnemiesTypes[3]: a battle has only 3 places for enemies"},
-        // Default places past the last, and the list of a room without a battle, ask for no place.
+        // Default places past the last, and the list of a room without a battle, which is never read, ask for
+        // nothing.
         {[](GameDTO& data) {
              Rooms(data).at(2).EnemiesTypes = {Mushroom1, Mushroom1, Mushroom1, Default};
-             Rooms(data).at(1).EnemiesTypes = {Mushroom1, Mushroom1, Mushroom1, Mushroom1};
+             Rooms(data).at(1).EnemiesTypes = {Mushroom1, Mushroom1, Mushroom1, Vraska};
+             std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Vraska; });
          },
          ""},
         {[](GameDTO& data) {
