@@ -100,10 +100,12 @@ SpellStatus PurchaseService::CheckSpellCanBePurchased(SpellId id) const {
     if (!_allPlayerSpellsMap.contains(id)) return {};
     if (SpellReachMaxLevel(id)) return {SpellPurchaseState::ReachedMaxLevel, LevelOf(id)};
     const SpellDTO& spell = GetSpellDto(id);
-    // Enters a currency never held at 0: the wallet pays even 0 only from a balance that it has.
-    _currencyService.GetResourceCount(CurrencyType::Soft);
-    _currencyService.GetResourceCount(spell.PriceType);
-    const bool canPay = _currencyService.CanSubtractResources(Payments(spell, GetSpellPrice(id)));
+    const SpellPrice price = GetSpellPrice(id);
+    // Reading a balance enters a currency never held at 0, and the wallet pays even 0 only from a balance it has.
+    // Both prices may be in coins, so the two must also be paid together.
+    const bool canPay = _currencyService.GetResourceCount(CurrencyType::Soft) >= price.Soft &&
+                        _currencyService.GetResourceCount(spell.PriceType) >= price.Recipes &&
+                        _currencyService.CanSubtractResources(Payments(spell, price));
     return {canPay ? SpellPurchaseState::CanBePurchased : SpellPurchaseState::DoNoEnoughMoney, LevelOf(id)};
 }
 
