@@ -11,7 +11,7 @@
 namespace test {
 
 // The visible texts below an object.
-inline std::vector<std::string> TextsUnder(const MenuGame& game, const engine::Object& object) {
+inline std::vector<std::string> TextsUnder(const TestGame& game, const engine::Object& object) {
     std::vector<std::string> texts;
     for (const engine::UiItem& text : game.Texts()) {
         if (text.Path.starts_with(object.Path() + "/")) texts.push_back(text.Label);

@@ -146,11 +146,7 @@ TEST(ShopData, AnOfferOfACurrencyThatNoSpellIsPaidInHasNoNameAndSells) {
     const engine::Object& plank = *game.Window<ShopMediator>().GetObject().Find("Hard");
     game.Window<ShopMediator>().GetObject().FindInChildren<engine::ScrollView>()->Reveal(plank);
     game.Step();
-    std::vector<std::string> texts;
-    for (const engine::UiItem& text : game.Texts()) {
-        if (text.Path.starts_with(plank.Path() + "/")) texts.push_back(text.Label);
-    }
-    EXPECT_THAT(texts, ElementsAre("5", R"(<sprite="Coin", index=0> 100)")) << "and no name";
+    EXPECT_THAT(test::TextsUnder(game, plank), ElementsAre("5", R"(<sprite="Coin", index=0> 100)")) << "and no name";
 
     const int gems = int(wallet.GetResourceCount(Hard));
     for (int purchase = 0; purchase < 2; ++purchase) {
