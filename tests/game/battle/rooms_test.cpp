@@ -116,6 +116,15 @@ TEST_F(Rooms, AWinReportsTheLocationThatWasPlayedNotTheOneItUnlocked) {
     EXPECT_EQ(events[1].TutorialName, "DefeatFirstLocationBoss");
 }
 
+TEST_F(Rooms, ASpellBoonRoomOfAnUnknownSpellFailsOnlyItsRoom) {
+    // Data that the game's own check refuses; the room's failure must still be an error, not a broken heap.
+    Start({BattleRoom({}), {.RoomType = RoomType::SpellBoon, .SpellId = SpellId::Default}});
+    _engine.ExpectError("No entry for the SpellId Default");
+    const auto& offers = Rig().Listen<OpenBoonWindow>();
+    Run(8);
+    EXPECT_TRUE(offers.empty());
+}
+
 TEST_F(Rooms, GivingUpTwiceInOneRunReportsTwoLosses) {
     Fight();
     const auto& results = Rig().Listen<EndLevelMessage>();

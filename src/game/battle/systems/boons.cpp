@@ -63,7 +63,11 @@ void BoonRoomSystem::Leave(Entity rooms) {
 }
 
 std::vector<BoonWithPayload> BoonRoomSystem::SpellOffer(SpellId spell) const {
-    return {{.Boon = {.BoonValues = {{BoonType::NewRecipe, 1}}}, .Spell = &_purchaseService.GetSpellDto(spell)}};
+    // Filled in step by step: g++ 12 destroys a nested aggregate twice when the initialiser of a later member throws.
+    std::vector<BoonWithPayload> offer(1);
+    offer[0].Spell = &_purchaseService.GetSpellDto(spell);
+    offer[0].Boon.BoonValues = {{BoonType::NewRecipe, 1}};
+    return offer;
 }
 
 std::vector<BoonWithPayload> BoonRoomSystem::OrdinaryOffers() {
