@@ -102,13 +102,22 @@ bool JsonReader::Bool() const {
 }
 
 int JsonReader::Int() const {
-    if (!IsNumber() || ToInt(_value->get<double>()) != _value->get<double>()) Fail("expected a whole number");
-    return ToInt(_value->get<double>());
+    if (!IsNumber() || std::trunc(_value->get<double>()) != _value->get<double>()) Fail("expected a whole number");
+    const double number = _value->get<double>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) FailOutOfRange<int>();
+    return int(number);
 }
 
 float JsonReader::Float() const {
-    if (!IsNumber() || std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) Fail("expected a number");
+    if (!IsNumber()) Fail("expected a number");
+    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) FailOutOfRange<float>();
     return _value->get<float>();
+}
+
+template <class Number>
+void JsonReader::FailOutOfRange() const {
+    Fail(fmt::format("{} is out of range: the field takes {} to {}", _value->dump(),
+                     std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max()));
 }
 
 const std::string& JsonReader::Text() const {
@@ -288,6 +297,10 @@ int detail::ReadEnumKey(const JsonReader& entry, std::string_view key, std::span
 int detail::ReadIntKey(const JsonReader& entry, std::string_view key) {
     int value = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        entry.Fail(fmt::format("the key is out of range: it takes {} to {}", std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max()));
+    }
     if (error != std::errc{} || end != key.data() + key.size()) entry.Fail("the key is not a whole number");
     return value;
 }

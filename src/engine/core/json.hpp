@@ -106,6 +106,9 @@ public:
 
 private:
     JsonReader Inner(const Json& value) const;
+    // For a number beyond what a Number holds.
+    template <class Number>
+    [[noreturn]] void FailOutOfRange() const;
 
     const JsonDocument* _document;
     const Json* _value;
