@@ -74,6 +74,20 @@ TEST_F(Save, AnUnreadableSaveNamesItsFileAndStaysAsItWas) {
     }
 }
 
+TEST_F(Save, ADebtInTheSaveIsBroughtUpToNothingAtLoad) {
+    Restart(R"({"CurrencyMap": {"Soft": -500, "Hard": 7, "WaterFallRecipe": -1}})");
+    CurrencyService& wallet = Get<CurrencyService>();
+    EXPECT_EQ(wallet.GetResourceCount(CurrencyType::Soft), 0);
+    EXPECT_EQ(wallet.GetResourceCount(CurrencyType::Hard), 7);
+    EXPECT_EQ(wallet.GetResourceCount(CurrencyType::WaterFallRecipe), 0);
+    // A battle's coins are the player's to spend at once.
+    wallet.AddResource(CurrencyType::Soft, 60);
+    EXPECT_TRUE(wallet.TrySubtractResource(CurrencyType::Soft, 60));
+    wallet.AddResource(CurrencyType::Soft, 60);
+    EXPECT_EQ(Stored().CurrencyMap[CurrencyType::Soft], 60);
+    EXPECT_EQ(Stored().CurrencyMap[CurrencyType::WaterFallRecipe], 0);
+}
+
 TEST_F(Save, UnreadableGameDataNamesItsFile) {
     auto& resources = _engine.Use<engine::Resources>();
     resources.Override(GameConst::GameDataFilePath, R"({"SpellsList": [{"Id": "Wish"}]})");

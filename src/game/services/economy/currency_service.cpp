@@ -71,7 +71,11 @@ int CurrencyService::GetResourceCount(CurrencyType type) {
 
 void CurrencyService::Load(GameSave& save) {
     _currencyMap = &save.CurrencyMap;
-    for (const auto& [type, balance] : save.CurrencyMap) OnValueSet(type, balance);
+    for (auto entry = save.CurrencyMap.begin(); entry != save.CurrencyMap.end(); ++entry) {
+        // Nothing spends below 0, so a debt comes from an edited save; the counter would hide it.
+        entry.value() = std::max(entry->second, 0);
+        OnValueSet(entry->first, entry->second);
+    }
 }
 
 void CurrencyService::Save(GameSave& save) {
