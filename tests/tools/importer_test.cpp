@@ -142,8 +142,8 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
          "Page enemies, row 21, column E (Health): the cell is empty, and must hold a number"},
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
          "Page levels, row 58, column F: a battle has only 3 places for enemies"},
-        {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
-         "Page levels, row 61, column D: there is no enemy Thief"},
+        {"enemies", "Mushroom2,Mushroom2,Inkcap Hexer,12,55,13,1,3.6,1,1,0,0.1,10,Resists,Weaknesses", "",
+         "Page levels, row 58, column C: there is no enemy Mushroom2"},
         {"player", "mana,ManaRegen,Mana Flow,2.6,0.2,40,7", "",
          "Page player, row 15, column B (UpgradableStats): the mage's stat ManaRegen has no row"},
         {"spells", "fireball2,fireball,PeriodicDamage,DamageMultiplier",
@@ -177,7 +177,7 @@ TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
     const auto spells = Parse<game::SpellDTO>(
         "\xEF\xBB\xBF--> BaseStat,,,,,,,\r\n"
         "KEY,Id,Name,ChannelSpell,Descriptions,ActionTypes,Stats,ElementsRecipe\r\n"
-        "Fire,FireBall,\"Fire, \"\"hot\"\"\",true,,Missing,Stats,Recipes\r\n"
+        "Fire,FireBall,\"Fire, \"\"hot\"\"\",true,,,Stats,Recipes\r\n"
         "# A note, with a comma\r\n"
         "Fire2,400,,FALSE,,,Stats,Recipes\r\n"
         ",,,,,,,\r\n"
@@ -193,14 +193,14 @@ TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
     const auto worth = [](float value) { return testing::Field(&game::ActionStat::Value, value); };
     EXPECT_EQ(spells[0].Name, "Fire, \"hot\"");
     EXPECT_TRUE(spells[0].ChannelSpell);
+    EXPECT_TRUE(spells[0].ActionTypes.empty());
     EXPECT_THAT(spells[0].Stats, ElementsAre(worth(-2)));
     // Cells that equal the row's key count like any other.
     EXPECT_THAT(spells[0].ElementsRecipe, ElementsAre(ElementType::Fire, ElementType::Water, ElementType::Fire));
     EXPECT_EQ(spells[1].Id, game::SpellId::WaterBubbles);
     EXPECT_THAT(spells[1].Stats, ElementsAre(worth(1.5), worth(-2)));
     EXPECT_TRUE(spells[1].ElementsRecipe.empty());
-    EXPECT_THAT(_warnings, ElementsAre("Page test, row 3, column F (ActionTypes): "
-                                       "exception - no entry in csv dictionary - on -> Missing"));
+    EXPECT_THAT(_warnings, testing::IsEmpty());
 }
 
 TEST_F(Importer, SaysWhereAPageIsWrong) {
@@ -226,6 +226,102 @@ TEST_F(Importer, SaysWhereAPageIsWrong) {
         EXPECT_THAT([&] { Parse<game::RoomDTO>(wrong.first); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(wrong.second)));
     }
+}
+
+// A copy of the shipped sheets in `sheets` in which one line of a page is replaced; an empty line keeps the numbering.
+void CopySheetsWithEdit(const std::filesystem::path& sheets, const std::string& page, std::string_view line,
+                        std::string_view edited) {
+    std::filesystem::remove_all(sheets);
+    std::filesystem::copy(Sheets, sheets);
+    const std::string file = sheets / (page + ".csv");
+    std::string text = engine::ReadFile(file);
+    const size_t start = text.find(line);
+    if (start == std::string::npos) throw std::logic_error("No line " + std::string(line) + " on " + page);
+    engine::ReplaceFile(file, text.replace(start, line.size(), edited));
+}
+
+// What would import with a mistake: a column or a row that names no field, a list that names no section, and rows
+// whose parent is gone.
+TEST_F(Importer, ASheetThatWouldImportWithAMistakeIsRefusedAndLeavesTheOldFile) {
+    const struct {
+        const char* Page;
+        const char* Line;
+        const char* Edited;
+        const char* Error;
+    } cases[] = {
+        {"enemies", "AttackCooldown,AttackDuration", "AttackCooldown,AttackDuratio",
+         "Page enemies, row 4, column I: no field is called AttackDuratio; those of the section BaseStat are Id, Name, "
+         "Description, Reward, Health, Damage, RageDamage, AttackCooldown, AttackDuration, MaxRage, RagePerHit, "
+         "AttackFlyTime, DropManaAmount, RuneResists, RuneWeakness"},
+        {"enemies", "KEY,Id,Name,Reward,Health,", "KEY,Id,Name,Reward,Healt,",
+         "Page enemies, row 4, column E: no field is called Healt; those of the section BaseStat are Id, Name, "},
+        {"boons", "KEY,Owner,Type,Amount", "KEY,Owner,Kind,Amount",
+         "Page boons, row 23, column C: no field is called Kind; those of the section Effects are Type, Amount"},
+        {"player", "MaxMana,20", "MaxMan,20",
+         "Page player, row 5, column A: no field is called MaxMan; those of the section BaseStat are MaxSpellLength, "},
+        {"levels", "KEY,Owner,ListIndex_0,ListIndex_1,ListIndex_2", "KEY,Owner,ListIndex_0,ListIndex_1,Third",
+         "Page levels, row 55, column E: a list of plain values takes only Owner and ListIndex_ columns, not Third"},
+        {"spells", "FALSE,Descriptions,Actions,Stats,Recipes", "FALSE,Descriptions,Actions,Stat,Recipes",
+         "Page spells, row 4, column O (Stats): no section is tagged Stat"},
+        {"levels", "Ruins,Fifth,Moonlit Ruins,FALSE,Levels,Foes of every element guard the Hollow King.", "",
+         "Page levels, row 16, column B (Owner): \"Ruins\" names no row that reads the section Levels; those are "
+         "Wood, Marsh, Hollow, Peaks"},
+        {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
+         "Page enemies, row 55, column B (Owner): \"Thief\" names no row that reads the section Weaknesses; "},
+        {"boons", "1,siphon,IncreaseSpellDamage", "1,,IncreaseSpellDamage",
+         "Page boons, row 24, column B (Owner): the cell is empty, and must hold the keys of the rows that this row "
+         "belongs to"},
+    };
+    for (const auto& mistake : cases) {
+        SCOPED_TRACE(mistake.Edited);
+        const std::filesystem::path sheets = _folder / "sheets";
+        CopySheetsWithEdit(sheets, mistake.Page, mistake.Line, mistake.Edited);
+        engine::ReplaceFile(_output, "old");
+        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.Error)));
+        EXPECT_TRUE(Output() == "old");
+    }
+}
+
+TEST_F(Importer, RefusesAColumnOrAnOwnerThatNamesNothing) {
+    const std::string head = "--> BaseStat\nKEY,RoomType,GoldMultiplier,EnemiesTypes\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"--> BaseStat\nKEY,Id,,EnemiesTypes\na,1,2,",
+         "row 2, column C: the column has no name; those of the section "
+         "BaseStat are Id, HealthMultiplier, DamageMultiplier, "
+         "GoldMultiplier, RoomType, SpellId, EnemiesTypes"},
+        {"--> BaseStat\nKEY,ListIndex_0,EnemiesTypes\na,1,", "row 2, column B: no field is called ListIndex_0"},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,Owner,ListIndex_0,\nx,a,Ent\n--> Other\nKEY,Owner\ny,a",
+         "row 9, column B (Owner): \"a\" names no row: no row reads the section Other"},
+        {head + "a,Boon,1,Foes\nb,Boon,1,Foes\n--> Foes\nKEY,Owner,ListIndex_0\nx,a c,Ent",
+         "row 7, column B (Owner): \"c\" names no row that reads the section Foes; those are a, b"},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,Owner,ListIndex_0\nx,a,Ent\ny",
+         "row 7, column B (Owner): the cell is empty"},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,Owner,ListIndex_0,Note\nx,a,Ent",
+         "row 5, column D: a list of plain "
+         "values takes only Owner and ListIndex_ "
+         "columns, not Note"},
+    };
+    for (const auto& wrong : cases) {
+        EXPECT_THAT([&] { Parse<game::RoomDTO>(wrong.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(wrong.second)));
+    }
+}
+
+// A section that no cell names and that has no column Owner may hold rows put aside. A record without a key, as on
+// a page of one record, takes all the rows of its list, whatever they say as their owner.
+TEST_F(Importer, AcceptsASectionPutAsideAndAnOwnerOfARecordWithoutAKey) {
+    const auto rooms = Parse<game::RoomDTO>(
+        "--> BaseStat\nKEY,RoomType,Owner,EnemiesTypes\na,Boon,,\n--> Spare\nKEY,Anything\nx,y\n--> Idle\nx,y");
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_TRUE(rooms[0].EnemiesTypes.empty());
+
+    const auto boons = ParseHelper(Page("test",
+                                        "--> BaseStat\nKEY,Value\nBoons,Texts\nCombineBoons,\n"
+                                        "--> Texts\nKEY,Owner,Type\n1,anyone,HealthRegen\n2,,SoftBonus"),
+                                   _log, _cells)
+                           .ParseSingle<game::BoonRoomDTO>("BoonRoomDto");
+    EXPECT_EQ(boons.Boons.size(), 2u);
+    EXPECT_THAT(_warnings, testing::IsEmpty());
 }
 
 }  // namespace

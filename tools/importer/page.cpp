@@ -62,6 +62,13 @@ const Section& Page::Main() const {
     return *main;
 }
 
+std::vector<const Section*> Page::Sections() const {
+    std::vector<const Section*> sections;
+    for (const auto& [tag, section] : _tagsCsvMap) sections.push_back(&section);
+    std::ranges::sort(sections, {}, [](const Section* section) { return section->Tag.Row; });
+    return sections;
+}
+
 std::string Page::Describe(const Cell& cell, std::string_view problem) const {
     const std::string field = cell.Field.empty() ? "" : fmt::format(" ({})", cell.Field);
     return fmt::format("Page {}, row {}, column {}{}: {}", _name, cell.Row, ColumnLetters(cell.Column), field, problem);

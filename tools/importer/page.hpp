@@ -37,6 +37,8 @@ public:
     // Null when no section has this tag.
     const Section* Find(const std::string& tag) const;
     const Section& Main() const;
+    // Every section, from the top of the page down.
+    std::vector<const Section*> Sections() const;
 
     // The problem, after the page, row and column at which to look for it.
     std::string Describe(const Cell& cell, std::string_view problem) const;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/scene/resources.hpp"
 #include "game/data/game_const.hpp"
@@ -21,6 +21,19 @@ size_t OwnerColumn(const Row& header) {
 
 bool HasWord(const std::string& text, const std::string& word) {
     return (" " + text + " ").find(" " + word + " ") != std::string::npos;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+    }
+    return words;
+}
+
+bool IsListIndex(const Cell& name) {
+    return name.Text.starts_with(GameConst::ListIndex);
 }
 
 // True when the whole text is the number.
@@ -45,6 +58,12 @@ ParseHelper::Values ParseHelper::GetKeyedValues(const Section& section) {
 
 std::vector<const Row*> ParseHelper::GetKeyedListsByOwner(const Section& section, const std::string& owner) const {
     if (section.Header.empty()) _page.Fail(section.Tag, "the section has no header row");
+    Readers& readers = _readers[&section];
+    if (owner.empty()) {
+        readers.HasKeyless = true;
+    } else if (std::ranges::find(readers.Keys, owner) == readers.Keys.end()) {
+        readers.Keys.push_back(owner);
+    }
     const size_t column = OwnerColumn(section.Header);
     const bool takesAll = owner.empty() || column == section.Header.size();
     std::vector<const Row*> rows;
@@ -64,9 +83,14 @@ ParseHelper::Values ParseHelper::ValuesOf(const Row& row, const Row& header) con
 
 Row ParseHelper::PlainCells(const Section& section, const std::string& owner) const {
     const std::vector<const Row*> rows = GetKeyedListsByOwner(section, owner);
-    const auto isIndex = [](const Cell& name) { return name.Text.find(GameConst::ListIndex) != std::string::npos; };
-    if (std::ranges::none_of(section.Header, isIndex)) {
+    if (std::ranges::none_of(section.Header, IsListIndex)) {
         _page.Fail(section.Header[0], fmt::format("a list of plain values needs {} columns", GameConst::ListIndex));
+    }
+    for (size_t i = 1; i < section.Header.size(); ++i) {
+        const Cell& name = section.Header[i];
+        if (IsListIndex(name) || name.Text == GameConst::Owner) continue;
+        _page.Fail(name, fmt::format("a list of plain values takes only {} and {} columns, not {}", GameConst::Owner,
+                                     GameConst::ListIndex, name.Text.empty() ? "one without a name" : name.Text));
     }
     if (rows.empty()) return {};
     Row cells;
@@ -75,6 +99,52 @@ Row ParseHelper::PlainCells(const Section& section, const std::string& owner) co
         if (!isOwner) cells.push_back(CellAt(*rows[0], i));
     }
     return cells;
+}
+
+void ParseHelper::CheckRowKeys(const Section& section, std::span<const std::string_view> fields) const {
+    for (const Row& row : section.Rows) {
+        if (std::ranges::find(fields, row[0].Text) == fields.end()) FailUnknownField(row[0], section, fields);
+    }
+}
+
+void ParseHelper::CheckColumns(const Section& section, std::span<const std::string_view> fields) const {
+    for (size_t i = 1; i < section.Header.size(); ++i) {
+        const Cell& name = section.Header[i];
+        if (name.Text == GameConst::Owner || std::ranges::find(fields, name.Text) != fields.end()) continue;
+        FailUnknownField(name, section, fields);
+    }
+}
+
+void ParseHelper::FailUnknownField(const Cell& name, const Section& section,
+                                   std::span<const std::string_view> fields) const {
+    const std::string unknown = name.Text.empty() ? "the column has no name" : "no field is called " + name.Text;
+    _page.Fail(name,
+               fmt::format("{}; those of the section {} are {}", unknown, section.Tag.Text, fmt::join(fields, ", ")));
+}
+
+void ParseHelper::CheckOwners() const {
+    for (const Section* section : _page.Sections()) {
+        const size_t column = OwnerColumn(section->Header);
+        if (column >= section->Header.size()) continue;
+        const Readers& readers = _readers[section];
+        if (readers.HasKeyless) continue;
+        for (const Row& row : section->Rows) {
+            Cell owners = CellAt(row, column);
+            owners.Field = GameConst::Owner;
+            if (owners.Text.empty()) {
+                _page.Fail(owners, "the cell is empty, and must hold the keys of the rows that this row belongs to");
+            }
+            for (const std::string& word : Words(owners.Text)) {
+                if (std::ranges::find(readers.Keys, word) != readers.Keys.end()) continue;
+                if (readers.Keys.empty()) {
+                    _page.Fail(owners, fmt::format("\"{}\" names no row: no row reads the section {}", word,
+                                                   section->Tag.Text));
+                }
+                _page.Fail(owners, fmt::format("\"{}\" names no row that reads the section {}; those are {}", word,
+                                               section->Tag.Text, fmt::join(readers.Keys, ", ")));
+            }
+        }
+    }
 }
 
 void ParseHelper::WriteStatInField(std::string& field, const Cell& cell) const {

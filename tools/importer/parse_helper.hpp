@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/core/describe.hpp"
 #include "engine/core/log.hpp"
@@ -24,7 +25,8 @@ struct PlacedCell {
 using CellsByPath = std::map<std::string, PlacedCell, std::less<>>;
 
 // Turns a page into described records. A field takes the cell of its name; for a list that cell holds the tag
-// of a section, whose rows may name the keys of their parents in a column Owner.
+// of a section, whose rows may name the keys of their parents in a column Owner. A column or a row that names no
+// field, a tag that names no section and a row that belongs to no parent are refused, saying where.
 class ParseHelper {
 public:
     // Enters the cells that it reads in `cells`.
@@ -33,14 +35,21 @@ public:
     // The main section as one record: each row is a field's name and its value. `path` leads to the record.
     template <class Record>
     Record ParseSingle(const std::string& path) const {
-        return WriteDataInObjectByType<Record>(GetKeyedValues(_page.Main()), _page.Main().Tag, "", path);
+        _readers.clear();
+        CheckRowKeys(_page.Main(), FieldNames<Record>());
+        Record record = WriteDataInObjectByType<Record>(GetKeyedValues(_page.Main()), _page.Main().Tag, "", path);
+        CheckOwners();
+        return record;
     }
 
     // The main section as one record a row.
     template <class Record>
     std::vector<Record> ParseList(const std::string& path) const {
+        _readers.clear();
         Place(path, _page.Main().Tag);
-        return WriteDataInListByType<Record>(_page.Main(), "", path);
+        std::vector<Record> list = WriteDataInListByType<Record>(_page.Main(), "", path);
+        CheckOwners();
+        return list;
     }
 
     // The text of a resource in the GameData folder.
@@ -49,6 +58,21 @@ public:
 private:
     // A record's cells, by the names of their fields.
     using Values = std::map<std::string, Cell, std::less<>>;
+
+    // The keys of the rows that have read a section as their list, in the order read.
+    struct Readers {
+        std::vector<std::string> Keys;
+        // A record without a key, which takes every row, has read it too.
+        bool HasKeyless = false;
+    };
+
+    template <class Record>
+    static std::vector<std::string_view> FieldNames() {
+        std::vector<std::string_view> names;
+        Record record;
+        engine::ForEachField(record, [&](std::string_view name, auto&) { names.push_back(name); });
+        return names;
+    }
 
     // A row that ends early has empty cells.
     static Cell CellAt(const Row& row, size_t index);
@@ -59,6 +83,16 @@ private:
     Values ValuesOf(const Row& row, const Row& header) const;
     // The values in the owner's first row of a section with ListIndex_ columns.
     Row PlainCells(const Section& section, const std::string& owner) const;
+
+    // A page of one record names a field on each row.
+    void CheckRowKeys(const Section& section, std::span<const std::string_view> fields) const;
+    // A section of records names a field, or Owner, in each column after KEY.
+    void CheckColumns(const Section& section, std::span<const std::string_view> fields) const;
+    [[noreturn]] void FailUnknownField(const Cell& name, const Section& section,
+                                       std::span<const std::string_view> fields) const;
+    // Each row of a section with a column Owner belongs to rows that have read the section. A record without a
+    // key, which has read a section, has taken all of its rows.
+    void CheckOwners() const;
 
     void WriteStatInField(std::string& field, const Cell& cell) const;
     void WriteStatInField(bool& field, const Cell& cell) const;
@@ -111,7 +145,7 @@ private:
                     [&] { field = WriteDataInListByType<typename Field::value_type>(*section, owner, fieldPath); },
                     {"exception on -> " + cell.Text});
             } else {
-                _log.Warning(_page.Describe(cell, "exception - no entry in csv dictionary - on -> " + cell.Text));
+                _page.Fail(cell, "no section is tagged " + cell.Text);
             }
         });
         return record;
@@ -123,6 +157,7 @@ private:
         std::vector<Item> list;
         const auto itemPath = [&] { return path + "[" + std::to_string(list.size()) + "]"; };
         if constexpr (engine::DescribedRecord<Item>) {
+            CheckColumns(section, FieldNames<Item>());
             for (const Row* row : GetKeyedListsByOwner(section, owner)) {
                 const Cell& key = row->front();
                 list.push_back(
@@ -140,6 +175,8 @@ private:
     const Page& _page;
     engine::Log& _log;
     CellsByPath& _cells;
+    // Noted as the page is parsed, for the check of the owners at its end.
+    mutable std::map<const Section*, Readers> _readers;
 };
 
 }  // namespace importer
