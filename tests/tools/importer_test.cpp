@@ -268,6 +268,12 @@ TEST_F(Importer, ASheetThatWouldImportWithAMistakeIsRefusedAndLeavesTheOldFile) 
          "Wood, Marsh, Hollow, Peaks"},
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,3,1,1,0.7,1,0,0.07,8,Resists,Weaknesses", "",
          "Page enemies, row 55, column B (Owner): \"Thief\" names no row that reads the section Weaknesses; "},
+        {"enemies", "KEY,Id,Name,Reward,Health,Damage,", "KEY,Id,Name,Reward,Health,Health,",
+         "Page enemies, row 4, column F: a second column is called Health"},
+        {"player", "MaxMana,20", "MaxMana,20,30",
+         "Page player, row 5, column C: a row of this page holds a field and its value, and nothing more"},
+        {"levels", "0,0,Mushroom1\n", "0,0,Mushroom1\n0b,0,Mushroom2\n",
+         "Page levels, row 57, column A: a second row holds the list of 0, which is one row"},
         {"boons", "1,siphon,IncreaseSpellDamage", "1,,IncreaseSpellDamage",
          "Page boons, row 24, column B (Owner): the cell is empty, and must hold the keys of the rows that this row "
          "belongs to"},

@@ -93,6 +93,10 @@ Row ParseHelper::PlainCells(const Section& section, const std::string& owner) co
                                      GameConst::ListIndex, name.Text.empty() ? "one without a name" : name.Text));
     }
     if (rows.empty()) return {};
+    if (rows.size() > 1) {
+        const std::string whose = owner.empty() ? "" : " of " + owner;
+        _page.Fail(rows[1]->front(), "a second row holds the list" + whose + ", which is one row");
+    }
     Row cells;
     for (size_t i = 1; i < rows[0]->size(); ++i) {
         const bool isOwner = i < section.Header.size() && i == OwnerColumn(section.Header);
@@ -104,12 +108,17 @@ Row ParseHelper::PlainCells(const Section& section, const std::string& owner) co
 void ParseHelper::CheckRowKeys(const Section& section, std::span<const std::string_view> fields) const {
     for (const Row& row : section.Rows) {
         if (std::ranges::find(fields, row[0].Text) == fields.end()) FailUnknownField(row[0], section, fields);
+        if (row.size() > 2) _page.Fail(row[2], "a row of this page holds a field and its value, and nothing more");
     }
 }
 
 void ParseHelper::CheckColumns(const Section& section, std::span<const std::string_view> fields) const {
     for (size_t i = 1; i < section.Header.size(); ++i) {
         const Cell& name = section.Header[i];
+        const auto isSame = [&name](const Cell& other) { return other.Text == name.Text; };
+        if (std::any_of(section.Header.begin() + 1, section.Header.begin() + ptrdiff_t(i), isSame)) {
+            _page.Fail(name, "a second column is called " + name.Text);
+        }
         if (name.Text == GameConst::Owner || std::ranges::find(fields, name.Text) != fields.end()) continue;
         FailUnknownField(name, section, fields);
     }
