@@ -95,6 +95,10 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
         faults.push_back({"PlayerDto", "MagickElementsList", "the rune " + engine::EnumName(rune) + " has no row"});
     }
     CheckOnce(runes, &ElementDTO::Id, "PlayerDto.MagickElementsList", "Id", "rune", faults);
+    // A rune that costs less than nothing fills the mana as it is entered.
+    for (size_t i = 0; i < runes.size(); ++i) {
+        CheckNotNegative(runes[i].Manacost, Item("PlayerDto.MagickElementsList", i), "Manacost", "cost", faults);
+    }
 }
 
 void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& record,
@@ -167,13 +171,30 @@ void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& r
         level.DifficultyMultipliers.end()) {
         faults.push_back({record, "DifficultyMultipliers", "the level offers no Easy difficulty"});
     }
+    // A battle finds the first row of its difficulty.
+    CheckOnce(level.DifficultyMultipliers, &DifficultyMultiplier::Difficulty, record + ".DifficultyMultipliers",
+              "Difficulty", "difficulty", faults);
     if (level.RoomsList.empty()) faults.push_back({record, "RoomsList", "the level has no room"});
+
+    const std::vector<RewardRoomDTO>& rewards = level.RewardRooms;
     const std::vector<LootBoxDTO>& chests = data.ShopDto.LootBoxesDTOs;
-    for (size_t i = 0; i < level.RewardRooms.size(); ++i) {
-        const LootBoxType chest = level.RewardRooms[i].LootBoxType;
-        if (std::ranges::find(chests, chest, &LootBoxDTO::LootBoxType) != chests.end()) continue;
-        faults.push_back(
-            {Item(record + ".RewardRooms", i), "LootBoxType", "there is no chest " + engine::EnumName(chest)});
+    const auto sameRoom = [](const RewardRoomDTO& a, const RewardRoomDTO& b) { return a.StateKey() == b.StateKey(); };
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const std::string reward = Item(record + ".RewardRooms", i);
+        const LootBoxType chest = rewards[i].LootBoxType;
+        if (std::ranges::find(chests, chest, &LootBoxDTO::LootBoxType) == chests.end()) {
+            faults.push_back({reward, "LootBoxType", "there is no chest " + engine::EnumName(chest)});
+        }
+        // The chest of room n is earned on leaving room n - 1, and the level ends with its last room.
+        if (rewards[i].Id > std::ssize(level.RoomsList)) {
+            faults.push_back({reward, "Id", fmt::format("the level has only {} rooms", level.RoomsList.size())});
+        }
+        // Two chests of one room and difficulty share one state in the save, so the second is never given.
+        if (IsRepeated(rewards, i, sameRoom)) {
+            faults.push_back({reward, "Id",
+                              fmt::format("a second chest is for the room {} at {}", rewards[i].Id,
+                                          engine::EnumName(rewards[i].Difficulty))});
+        }
     }
 }
 
@@ -205,6 +226,18 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& reco
 void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
     const std::vector<LocationDTO>& locations = data.LocationsList;
     CheckOnce(locations, &LocationDTO::LocationId, "LocationsList", "LocationId", "location", faults);
+    // The game starts in First, and the map and the campaign step from one location to the next by number.
+    const auto isListed = [&locations](int id) {
+        return std::ranges::find(locations, LocationId(id), &LocationDTO::LocationId) != locations.end();
+    };
+    int missing = 0;
+    while (isListed(missing)) ++missing;
+    if (locations.empty()) faults.push_back({"", "LocationsList", "there is no location First"});
+    for (size_t i = 0; i < locations.size(); ++i) {
+        if (int(locations[i].LocationId) < missing) continue;
+        faults.push_back(
+            {Item("LocationsList", i), "LocationId", "there is no location " + engine::EnumName(LocationId(missing))});
+    }
     for (size_t i = 0; i < locations.size(); ++i) {
         const std::string location = Item("LocationsList", i);
         // Winning the location before it would enter its first level.

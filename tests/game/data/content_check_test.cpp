@@ -186,6 +186,29 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: the chance -5 is below 0"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
          "ShopDto.LootBoxesDTOs[2].LootBoxType: a second row is for the chest RARE"},
+        {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
+         "PlayerDto.MagickElementsList[1].Manacost: the cost -4 is below 0"},
+        {[](GameDTO& data) {
+             auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
+             difficulties.push_back(difficulties.at(0));
+         },
+         "LocationsList[4].Levels[0].DifficultyMultipliers[1].Difficulty: a second row is for the difficulty Easy"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {{.Id = 4, .LootBoxType = LootBoxType::RARE},
+                                                                  {.Id = 17, .LootBoxType = LootBoxType::EPIC},
+                                                                  {.Id = 18, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0].Levels[0].RewardRooms[2].Id: the level has only 17 rooms"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {
+                 {.Id = 4, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::RARE},
+                 {.Id = 4, .Difficulty = Difficulty::Normal, .LootBoxType = LootBoxType::RARE},
+                 {.Id = 4, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0].Levels[0].RewardRooms[2].Id: a second chest is for the room 4 at Easy"},
+        {[](GameDTO& data) { data.LocationsList.erase(data.LocationsList.begin() + 2); },
+         "LocationsList[2].LocationId: there is no location Third"},
+        {[](GameDTO& data) { data.LocationsList.clear(); }, "LocationsList: there is no location First"},
         // What plays: an enemy's spell needs no runes a mage can enter, nor a text, a zero weight is never drawn, a
         // zero price is free, and the placeholders of the spells' tab have neither levels nor texts.
         {[](GameDTO& data) {
