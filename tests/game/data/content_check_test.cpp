@@ -151,6 +151,10 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "PlayerDto.RarityCostList[4].Type: a second row is for the rarity Common"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(1).SoftUpgradeLvlCoeff = -140; },
          "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: the price -140 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(2).UnlockShardsAmount = -2; },
+         "PlayerDto.RarityCostList[2].UnlockShardsAmount: the price -2 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(3).ShardsUpgradeLvlCoeff = -2; },
+         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: the price -2 is below 0"},
         {[](GameDTO& data) {
              std::erase_if(data.PlayerDto.MagickElementsList,
                            [](const ElementDTO& rune) { return rune.Id == ElementType::Air; });
@@ -182,6 +186,8 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         {[](GameDTO& data) { data.BoonRoomDto.Boons.push_back(data.BoonRoomDto.Boons.at(0)); },
          "BoonRoomDto.Boons[" + std::to_string(shipped.BoonRoomDto.Boons.size()) +
              "].Type: a second row is for the boon " + engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type)},
+        {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(3).DropChancePercent = -8; },
+         "BoonRoomDto.CombineBoons[3].DropChancePercent: the chance -8 is below 0"},
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(4).TutorialDropChancePercent = -5; },
          "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: the chance -5 is below 0"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
