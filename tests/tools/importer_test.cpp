@@ -193,7 +193,7 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         {"boons", "2,SoftBonus,Value,Take {0} coins", "",
          "Page boons, row 35, column C (Type): there is no text for the boon SoftBonus"},
         {"player", "MaxSpellLength,3", "MaxSpellLength,2",
-         "Page spells, row 6, column P (ElementsRecipe): a spell has only 2 places for runes"},
+         "Page spells, row 36, column E: a spell has only 2 places for runes"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Edited);

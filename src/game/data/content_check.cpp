@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/describe.hpp"
 #include "game/data/game_const.hpp"
@@ -120,9 +121,18 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
     if (std::ranges::find(prices, spell.Rarity, &RarityCostDTO::Type) == prices.end()) {
         faults.push_back({record, "Rarity", "there is no price row for the rarity " + engine::EnumName(spell.Rarity)});
     }
+    // A recipe is entered rune by rune into the slots, so one that is empty or longer is never cast. None is no
+    // rune. A placeholder spell is never owned.
+    if (spell.AvailableType != AvailableType::Fake && spell.Recipe().empty()) {
+        faults.push_back({record, "ElementsRecipe", "the recipe has no rune"});
+    }
     const int slots = data.PlayerDto.MaxSpellLength;
-    if (std::ssize(spell.Recipe()) > slots && slots >= 1) {
-        faults.push_back({record, "ElementsRecipe", fmt::format("a spell has only {} places for runes", slots)});
+    int runes = 0;
+    for (size_t i = 0; i < spell.ElementsRecipe.size() && slots >= 1; ++i) {
+        if (spell.ElementsRecipe[i] == ElementType::None || ++runes <= slots) continue;
+        faults.push_back(
+            {record, Item("ElementsRecipe", i), fmt::format("a spell has only {} places for runes", slots)});
+        break;
     }
     // The spell's page shows the description of its level, a card of a spell upgrade that of its last level.
     // A placeholder spell is never opened.
@@ -145,6 +155,24 @@ void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
         };
         if (IsRepeated(spells, i, samePlayers)) {
             faults.push_back({record, "Id", "a second row is for the spell " + engine::EnumName(spells[i].Id)});
+        }
+        // A cast is the first owned spell whose recipe the runes spell.
+        const auto sameRecipe = [](const SpellDTO& a, const SpellDTO& b) {
+            return IsPlayers(a) && IsPlayers(b) && !a.Recipe().empty() && a.Recipe() == b.Recipe();
+        };
+        if (IsRepeated(spells, i, sameRecipe)) {
+            std::vector<std::string> runes;
+            for (const ElementType rune : spells[i].Recipe()) runes.push_back(engine::EnumName(rune));
+            faults.push_back(
+                {record, "ElementsRecipe", fmt::format("a second spell has the recipe {}", fmt::join(runes, ", "))});
+        }
+        // Recipes unlock the first spell that is paid in them, so a second one would never be unlocked.
+        const auto samePrice = [](const SpellDTO& a, const SpellDTO& b) {
+            return a.PriceType == b.PriceType && IsPlayers(a) && IsPlayers(b);
+        };
+        if (IsRepeated(spells, i, samePrice)) {
+            faults.push_back(
+                {record, "PriceType", "a second spell is paid in " + engine::EnumName(spells[i].PriceType)});
         }
     }
 }

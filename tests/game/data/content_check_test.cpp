@@ -94,8 +94,17 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "LocationsList[1].Levels: the location has no level"},
         {[](GameDTO& data) { data.LocationsList.at(2).Levels.at(0).RoomsList.clear(); },
          "LocationsList[2].Levels[0].RoomsList: the level has no room"},
-        {[](GameDTO& data) { data.SpellsList.at(0).ElementsRecipe.assign(4, ElementType::Fire); },
-         "SpellsList[0].ElementsRecipe: a spell has only 3 places for runes"},
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire,
+                                                     ElementType::Water, ElementType::Air};
+         },
+         "SpellsList[0].ElementsRecipe[4]: a spell has only 3 places for runes"},
+        // None is no rune.
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).ElementsRecipe = {ElementType::None, ElementType::Fire, ElementType::Fire,
+                                                     ElementType::None, ElementType::Water};
+         },
+         ""},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(1).Count = -1; },
          "ShopDto.CurrencyShopDTO[1].Count: the count -1 is below 0"},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
@@ -171,6 +180,14 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "SpellsList[3].RecipeDropChance: the chance -8 is below 0"},
         {[](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(0)); },
          "SpellsList[" + std::to_string(shipped.SpellsList.size()) + "].Id: a second row is for the spell FireBall"},
+        {[](GameDTO& data) { data.SpellsList.at(5).ElementsRecipe = {ElementType::None}; },
+         "SpellsList[5].ElementsRecipe: the recipe has no rune"},
+        {[](GameDTO& data) {
+             data.SpellsList.at(6).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire};
+         },
+         "SpellsList[6].ElementsRecipe: a second spell has the recipe Fire, Fire"},
+        {[](GameDTO& data) { data.SpellsList.at(4).PriceType = data.SpellsList.at(1).PriceType; },
+         "SpellsList[4].PriceType: a second spell is paid in " + engine::EnumName(shipped.SpellsList.at(1).PriceType)},
         {[](GameDTO& data) { data.EnemyList.push_back(data.EnemyList.at(1)); },
          "EnemyList[" + std::to_string(shipped.EnemyList.size()) + "].Id: a second row is for the enemy " +
              engine::EnumName(shipped.EnemyList.at(1).Id)},
