@@ -15,11 +15,13 @@ std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);
 }
 
-// Whether an item before the one at `index` is the same by `same`.
+// The first item before the one at `index` that is the same by `same`, or null.
 template <class Record, class Same>
-bool IsRepeated(const std::vector<Record>& items, size_t index, Same same) {
-    const auto isSame = [&](const Record& other) { return same(other, items[index]); };
-    return std::any_of(items.begin(), items.begin() + ptrdiff_t(index), isSame);
+const Record* Earlier(const std::vector<Record>& items, size_t index, Same same) {
+    for (size_t i = 0; i < index; ++i) {
+        if (same(items[i], items[index])) return &items[i];
+    }
+    return nullptr;
 }
 
 // Faults at the rows whose key comes a second time: a lookup by that key finds only the first, or refuses both.
@@ -28,7 +30,7 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
                std::string_view what, std::vector<ContentFault>& faults) {
     const auto same = [key](const Record& a, const Record& b) { return a.*key == b.*key; };
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!IsRepeated(rows, i, same)) continue;
+        if (!Earlier(rows, i, same)) continue;
         faults.push_back({Item(list, i), std::string(field),
                           fmt::format("a second row is for the {} {}", what, engine::EnumName(rows[i].*key))});
     }
@@ -108,7 +110,7 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
         return a.Action == b.Action && a.Type == b.Type;
     };
     for (size_t i = 0; i < spell.Stats.size(); ++i) {
-        if (!IsRepeated(spell.Stats, i, sameFigure)) continue;
+        if (!Earlier(spell.Stats, i, sameFigure)) continue;
         const ActionStat& stat = spell.Stats[i];
         faults.push_back({Item(record + ".Stats", i), "Type",
                           fmt::format("the spell states the {} of {} twice", engine::EnumName(stat.Type),
@@ -153,26 +155,28 @@ void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
         const auto samePlayers = [](const SpellDTO& a, const SpellDTO& b) {
             return a.Id == b.Id && IsPlayers(a) && IsPlayers(b);
         };
-        if (IsRepeated(spells, i, samePlayers)) {
+        if (Earlier(spells, i, samePlayers)) {
             faults.push_back({record, "Id", "a second row is for the spell " + engine::EnumName(spells[i].Id)});
         }
         // A cast is the first owned spell whose recipe the runes spell.
         const auto sameRecipe = [](const SpellDTO& a, const SpellDTO& b) {
             return IsPlayers(a) && IsPlayers(b) && !a.Recipe().empty() && a.Recipe() == b.Recipe();
         };
-        if (IsRepeated(spells, i, sameRecipe)) {
+        if (const SpellDTO* first = Earlier(spells, i, sameRecipe)) {
             std::vector<std::string> runes;
-            for (const ElementType rune : spells[i].Recipe()) runes.push_back(engine::EnumName(rune));
-            faults.push_back(
-                {record, "ElementsRecipe", fmt::format("a second spell has the recipe {}", fmt::join(runes, ", "))});
+            for (const ElementType rune : first->Recipe()) runes.push_back(engine::EnumName(rune));
+            faults.push_back({record, "ElementsRecipe",
+                              fmt::format("the spell {} has the recipe {} too", engine::EnumName(first->Id),
+                                          fmt::join(runes, ", "))});
         }
         // Recipes unlock the first spell that is paid in them, so a second one would never be unlocked.
         const auto samePrice = [](const SpellDTO& a, const SpellDTO& b) {
             return a.PriceType == b.PriceType && IsPlayers(a) && IsPlayers(b);
         };
-        if (IsRepeated(spells, i, samePrice)) {
-            faults.push_back(
-                {record, "PriceType", "a second spell is paid in " + engine::EnumName(spells[i].PriceType)});
+        if (const SpellDTO* first = Earlier(spells, i, samePrice)) {
+            faults.push_back({record, "PriceType",
+                              fmt::format("the spell {} is paid in {} too", engine::EnumName(first->Id),
+                                          engine::EnumName(first->PriceType))});
         }
     }
 }
@@ -218,7 +222,7 @@ void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& r
             faults.push_back({reward, "Id", fmt::format("the level has only {} rooms", level.RoomsList.size())});
         }
         // Two chests of one room and difficulty share one state in the save, so the second is never given.
-        if (IsRepeated(rewards, i, sameRoom)) {
+        if (Earlier(rewards, i, sameRoom)) {
             faults.push_back({reward, "Id",
                               fmt::format("a second chest is for the room {} at {}", rewards[i].Id,
                                           engine::EnumName(rewards[i].Difficulty))});

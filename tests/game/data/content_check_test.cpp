@@ -185,9 +185,10 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         {[](GameDTO& data) {
              data.SpellsList.at(6).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire};
          },
-         "SpellsList[6].ElementsRecipe: a second spell has the recipe Fire, Fire"},
+         "SpellsList[6].ElementsRecipe: the spell FireBall has the recipe Fire, Fire too"},
         {[](GameDTO& data) { data.SpellsList.at(4).PriceType = data.SpellsList.at(1).PriceType; },
-         "SpellsList[4].PriceType: a second spell is paid in " + engine::EnumName(shipped.SpellsList.at(1).PriceType)},
+         "SpellsList[4].PriceType: the spell PeriodicHealingSpell is paid in " +
+             engine::EnumName(shipped.SpellsList.at(1).PriceType) + " too"},
         {[](GameDTO& data) { data.EnemyList.push_back(data.EnemyList.at(1)); },
          "EnemyList[" + std::to_string(shipped.EnemyList.size()) + "].Id: a second row is for the enemy " +
              engine::EnumName(shipped.EnemyList.at(1).Id)},
