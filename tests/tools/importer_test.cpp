@@ -166,6 +166,51 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
     }
 }
 
+// The content check names the cell that a designer would mend: the field's own, else its row's.
+TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
+    const struct {
+        const char* Page;
+        const char* Line;
+        const char* Edited;
+        const char* Error;
+    } cases[] = {
+        {"levels", "Marsh,Marsh,FALSE,Difficulties,MarshRooms", "",
+         "Page levels, row 4, column E (Levels): the location has no level"},
+        {"levels", "1,1,Boon,Default,0,0,0", "1,1,SpellBoon,Default,0,0,0",
+         "Page levels, row 37, column D (SpellId): there is no spell Default for the mage"},
+        {"shop", "gust,DispelDebuffRecipe,Common,FromShop,1,120,Soft",
+         "gust,DispelDebuffRecipe,Common,FromShop,-1,120,Soft",
+         "Page shop, row 10, column E (Count): the count -1 is below 0"},
+        {"shop", "epic,EPIC,5,Soft,300", "epic,EPIC,-5,Soft,300",
+         "Page shop, row 22, column C (RewardsCount): the count -5 is below 0"},
+        {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,1,0,0.1,8,Resists,Weaknesses",
+         "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,0,0,0.1,8,Resists,Weaknesses",
+         "Page enemies, row 5, column J (MaxRage): a rage bar of 0 is full at every blow"},
+        {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,1,0,0.1,8,Resists,Weaknesses", "",
+         "Page enemies, row 4, column B (Id): there is no enemy Mushroom1"},
+        {"player", "legendary,Legendary,2,400,2", "",
+         "Page spells, row 19, column E (Rarity): there is no price row for the rarity Legendary"},
+        {"boons", "2,SoftBonus,Value,Take {0} coins", "",
+         "Page boons, row 35, column C (Type): there is no text for the boon SoftBonus"},
+        {"player", "MaxSpellLength,3", "MaxSpellLength,2",
+         "Page spells, row 36, column E: a spell has only 2 places for runes"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.Edited);
+        const std::filesystem::path sheets = _folder / "sheets";
+        std::filesystem::remove_all(sheets);
+        std::filesystem::copy(Sheets, sheets);
+        const std::string page = sheets / (std::string(broken.Page) + ".csv");
+        std::string text = engine::ReadFile(page);
+        ASSERT_NE(text.find(broken.Line), std::string::npos);
+        engine::ReplaceFile(page,
+                            text.replace(text.find(broken.Line), std::string_view(broken.Line).size(), broken.Edited));
+
+        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
+        EXPECT_EQ(Output(), "old");
+    }
+}
+
 TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {
     EXPECT_THROW(Parse<game::EnemyDTO>("--> BaseStat\nKEY,RuneResists\na,Resists\n--> Resists\nKEY,Value\nx,half"),
                  std::runtime_error);

@@ -1,5 +1,7 @@
 #include "importer/importer.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/files.hpp"
@@ -22,6 +24,17 @@ const PlacedCell& CellOf(const CellsByPath& cells, std::string path) {
         if (end == std::string::npos) throw std::logic_error("No cell filled " + path);
         path.resize(end);
     }
+}
+
+// Where a fault is shown. One of a whole page's list, such as a row that it lacks, is shown at the head of its
+// column of ids, where that row would go.
+PlacedCell FaultCell(const CellsByPath& cells, const game::ContentFault& fault) {
+    PlacedCell placed = CellOf(cells, fault.Path());
+    if (!fault.Record.empty()) return placed;
+    const Row& header = placed.Page->Main().Header;
+    const auto id = std::ranges::find(header, std::string_view("Id"), &Cell::Text);
+    if (id != header.end()) placed.Cell = {.Text = id->Text, .Row = id->Row, .Column = id->Column, .Field = "Id"};
+    return placed;
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ game::GameDTO SpreadsheetReader::ReadGameData() const {
 
     // The check that the game makes as it loads the data.
     if (const std::vector<game::ContentFault> faults = game::ContentFaults(data); !faults.empty()) {
-        const PlacedCell& filled = CellOf(sheets.Cells, faults[0].Path());
+        const PlacedCell filled = FaultCell(sheets.Cells, faults[0]);
         filled.Page->Fail(filled.Cell, faults[0].Problem);
     }
     return data;

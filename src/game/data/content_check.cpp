@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/describe.hpp"
 #include "game/data/game_const.hpp"
@@ -14,11 +15,51 @@ std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);
 }
 
-// Whether an item before the one at `index` is the same by `same`.
+// The first item before the one at `index` that is the same by `same`, or null.
 template <class Record, class Same>
-bool IsRepeated(const std::vector<Record>& items, size_t index, Same same) {
-    const auto isSame = [&](const Record& other) { return same(other, items[index]); };
-    return std::any_of(items.begin(), items.begin() + ptrdiff_t(index), isSame);
+const Record* Earlier(const std::vector<Record>& items, size_t index, Same same) {
+    for (size_t i = 0; i < index; ++i) {
+        if (same(items[i], items[index])) return &items[i];
+    }
+    return nullptr;
+}
+
+// Faults at the rows whose key comes a second time: a lookup by that key finds only the first, or refuses both.
+template <class Record, class Key>
+void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::string& list, std::string_view field,
+               std::string_view what, std::vector<ContentFault>& faults) {
+    const auto same = [key](const Record& a, const Record& b) { return a.*key == b.*key; };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!Earlier(rows, i, same)) continue;
+        faults.push_back({Item(list, i), std::string(field),
+                          fmt::format("a second row is for the {} {}", what, engine::EnumName(rows[i].*key))});
+    }
+}
+
+// A price, a count or a weight below 0: a payment of it is refused, a gain of it is dropped, and a draw skews.
+void CheckNotNegative(float value, const std::string& record, std::string_view field, std::string_view what,
+                      std::vector<ContentFault>& faults) {
+    if (value >= 0) return;
+    faults.push_back({record, std::string(field), fmt::format("the {} {} is below 0", what, value)});
+}
+
+// A spell that the mage may own, as the shop and the spell book count them.
+bool IsPlayers(const SpellDTO& spell) {
+    return spell.AvailableType != AvailableType::Enemy;
+}
+
+bool HasEnemy(const GameDTO& data, EnemyId id) {
+    return std::ranges::find(data.EnemyList, id, &EnemyDTO::Id) != data.EnemyList.end();
+}
+
+bool HasPlayerSpell(const GameDTO& data, SpellId id) {
+    return std::ranges::any_of(data.SpellsList,
+                               [id](const SpellDTO& spell) { return spell.Id == id && IsPlayers(spell); });
+}
+
+bool HasBoonText(const GameDTO& data, BoonType type) {
+    const std::vector<BoonDTO>& texts = data.BoonRoomDto.Boons;
+    return std::ranges::find(texts, type, &BoonDTO::Type) != texts.end();
 }
 
 void CheckStats(const PlayerDTO& player, std::vector<ContentFault>& faults) {
@@ -27,41 +68,178 @@ void CheckStats(const PlayerDTO& player, std::vector<ContentFault>& faults) {
         if (std::ranges::find(rows, stat, &UpgradableStat::Type) != rows.end()) continue;
         faults.push_back({"PlayerDto", "UpgradableStats", "the mage's stat " + engine::EnumName(stat) + " has no row"});
     }
-    const auto sameType = [](const UpgradableStat& a, const UpgradableStat& b) { return a.Type == b.Type; };
+    CheckOnce(rows, &UpgradableStat::Type, "PlayerDto.UpgradableStats", "Type", "stat", faults);
+    // A stat upgrades even when its cost cannot be paid.
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!IsRepeated(rows, i, sameType)) continue;
-        faults.push_back({Item("PlayerDto.UpgradableStats", i), "Type",
-                          "a second row is for the stat " + engine::EnumName(rows[i].Type)});
+        CheckNotNegative(rows[i].Cost, Item("PlayerDto.UpgradableStats", i), "Cost", "price", faults);
     }
 }
 
-void CheckSpell(const SpellDTO& spell, const std::string& record, std::vector<ContentFault>& faults) {
+void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
+    // The rune slots of the pad; with none, nothing can be cast.
+    if (player.MaxSpellLength < 1) {
+        faults.push_back({"PlayerDto", "MaxSpellLength", "a spell has no place for a rune"});
+    }
+    CheckStats(player, faults);
+
+    const std::vector<RarityCostDTO>& prices = player.RarityCostList;
+    CheckOnce(prices, &RarityCostDTO::Type, "PlayerDto.RarityCostList", "Type", "rarity", faults);
+    for (size_t i = 0; i < prices.size(); ++i) {
+        const std::string record = Item("PlayerDto.RarityCostList", i);
+        CheckNotNegative(prices[i].UnlockShardsAmount, record, "UnlockShardsAmount", "price", faults);
+        CheckNotNegative(prices[i].SoftUpgradeLvlCoeff, record, "SoftUpgradeLvlCoeff", "price", faults);
+        CheckNotNegative(prices[i].ShardsUpgradeLvlCoeff, record, "ShardsUpgradeLvlCoeff", "price", faults);
+    }
+
+    // The pad shows every rune, and the boons that act on a random rune draw among all of them.
+    const std::vector<ElementDTO>& runes = player.MagickElementsList;
+    for (const ElementType rune : {ElementType::Fire, ElementType::Water, ElementType::Air, ElementType::Earth}) {
+        if (std::ranges::find(runes, rune, &ElementDTO::Id) != runes.end()) continue;
+        faults.push_back({"PlayerDto", "MagickElementsList", "the rune " + engine::EnumName(rune) + " has no row"});
+    }
+    CheckOnce(runes, &ElementDTO::Id, "PlayerDto.MagickElementsList", "Id", "rune", faults);
+    // A rune that costs less than nothing fills the mana as it is entered.
+    for (size_t i = 0; i < runes.size(); ++i) {
+        CheckNotNegative(runes[i].Manacost, Item("PlayerDto.MagickElementsList", i), "Manacost", "cost", faults);
+    }
+}
+
+void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& record,
+                std::vector<ContentFault>& faults) {
     const auto sameFigure = [](const ActionStat& a, const ActionStat& b) {
         return a.Action == b.Action && a.Type == b.Type;
     };
     for (size_t i = 0; i < spell.Stats.size(); ++i) {
-        if (!IsRepeated(spell.Stats, i, sameFigure)) continue;
+        if (!Earlier(spell.Stats, i, sameFigure)) continue;
         const ActionStat& stat = spell.Stats[i];
         faults.push_back({Item(record + ".Stats", i), "Type",
                           fmt::format("the spell states the {} of {} twice", engine::EnumName(stat.Type),
                                       engine::EnumName(stat.Action))});
     }
-}
+    // An enemy's spell is cast without runes, bought by nobody and drawn from no chest.
+    if (!IsPlayers(spell)) return;
 
-bool HasEnemy(const GameDTO& data, EnemyId id) {
-    return std::ranges::find(data.EnemyList, id, &EnemyDTO::Id) != data.EnemyList.end();
-}
-
-void CheckLevel(const LevelDTO& level, const std::string& record, std::vector<ContentFault>& faults) {
-    // Every level is played at Easy, as nothing chooses another difficulty.
-    if (std::ranges::find(level.DifficultyMultipliers, Difficulty::Easy, &DifficultyMultiplier::Difficulty) !=
-        level.DifficultyMultipliers.end()) {
-        return;
+    const std::vector<RarityCostDTO>& prices = data.PlayerDto.RarityCostList;
+    if (std::ranges::find(prices, spell.Rarity, &RarityCostDTO::Type) == prices.end()) {
+        faults.push_back({record, "Rarity", "there is no price row for the rarity " + engine::EnumName(spell.Rarity)});
     }
-    faults.push_back({record, "DifficultyMultipliers", "the level offers no Easy difficulty"});
+    // A recipe is entered rune by rune into the slots, so one that is empty or longer is never cast. None is no
+    // rune. A placeholder spell is never owned.
+    if (spell.AvailableType != AvailableType::Fake && spell.Recipe().empty()) {
+        faults.push_back({record, "ElementsRecipe", "the recipe has no rune"});
+    }
+    const int slots = data.PlayerDto.MaxSpellLength;
+    int runes = 0;
+    for (size_t i = 0; i < spell.ElementsRecipe.size() && slots >= 1; ++i) {
+        if (spell.ElementsRecipe[i] == ElementType::None || ++runes <= slots) continue;
+        faults.push_back(
+            {record, Item("ElementsRecipe", i), fmt::format("a spell has only {} places for runes", slots)});
+        break;
+    }
+    // The spell's page shows the description of its level, a card of a spell upgrade that of its last level.
+    // A placeholder spell is never opened.
+    const size_t levels = size_t(std::max(spell.MaxLevel(), 1));
+    if (spell.AvailableType != AvailableType::Fake && spell.Descriptions.size() < levels) {
+        faults.push_back({record, "Descriptions",
+                          fmt::format("there is no description of level {}", spell.Descriptions.size() + 1)});
+    }
+    CheckNotNegative(spell.RecipeDropChance, record, "RecipeDropChance", "chance", faults);
+}
+
+void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const std::vector<SpellDTO>& spells = data.SpellsList;
+    for (size_t i = 0; i < spells.size(); ++i) {
+        const std::string record = Item("SpellsList", i);
+        CheckSpell(data, spells[i], record, faults);
+        // An enemy may have its own version of a player's spell, but the mage has one of each.
+        const auto samePlayers = [](const SpellDTO& a, const SpellDTO& b) {
+            return a.Id == b.Id && IsPlayers(a) && IsPlayers(b);
+        };
+        if (Earlier(spells, i, samePlayers)) {
+            faults.push_back({record, "Id", "a second row is for the spell " + engine::EnumName(spells[i].Id)});
+        }
+        // A cast is the first owned spell whose recipe the runes spell.
+        const auto sameRecipe = [](const SpellDTO& a, const SpellDTO& b) {
+            return IsPlayers(a) && IsPlayers(b) && !a.Recipe().empty() && a.Recipe() == b.Recipe();
+        };
+        if (const SpellDTO* first = Earlier(spells, i, sameRecipe)) {
+            std::vector<std::string> runes;
+            for (const ElementType rune : first->Recipe()) runes.push_back(engine::EnumName(rune));
+            faults.push_back({record, "ElementsRecipe",
+                              fmt::format("the spell {} has the recipe {} too", engine::EnumName(first->Id),
+                                          fmt::join(runes, ", "))});
+        }
+        // Recipes unlock the first spell that is paid in them, so a second one would never be unlocked.
+        const auto samePrice = [](const SpellDTO& a, const SpellDTO& b) {
+            return a.PriceType == b.PriceType && IsPlayers(a) && IsPlayers(b);
+        };
+        if (const SpellDTO* first = Earlier(spells, i, samePrice)) {
+            faults.push_back({record, "PriceType",
+                              fmt::format("the spell {} is paid in {} too", engine::EnumName(first->Id),
+                                          engine::EnumName(first->PriceType))});
+        }
+    }
+}
+
+void CheckEnemies(const GameDTO& data, std::vector<ContentFault>& faults) {
+    // The target of the spell preview and of the first lesson's practice, and the first lesson's harmless enemy.
+    for (const EnemyId id : {EnemyId::BaseEnemy, EnemyId::Mushroom1}) {
+        if (!HasEnemy(data, id)) faults.push_back({"", "EnemyList", "there is no enemy " + engine::EnumName(id)});
+    }
+    const std::vector<EnemyDTO>& enemies = data.EnemyList;
+    CheckOnce(enemies, &EnemyDTO::Id, "EnemyList", "Id", "enemy", faults);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        // An enemy whose rage is full from the start strikes every blow in rage.
+        if (enemies[i].MaxRage > 0) continue;
+        faults.push_back({Item("EnemyList", i), "MaxRage",
+                          fmt::format("a rage bar of {} is full at every blow", enemies[i].MaxRage)});
+    }
+}
+
+void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& record,
+                std::vector<ContentFault>& faults) {
+    // Every level is played at Easy, as nothing chooses another difficulty.
+    if (std::ranges::find(level.DifficultyMultipliers, Difficulty::Easy, &DifficultyMultiplier::Difficulty) ==
+        level.DifficultyMultipliers.end()) {
+        faults.push_back({record, "DifficultyMultipliers", "the level offers no Easy difficulty"});
+    }
+    // A battle finds the first row of its difficulty.
+    CheckOnce(level.DifficultyMultipliers, &DifficultyMultiplier::Difficulty, record + ".DifficultyMultipliers",
+              "Difficulty", "difficulty", faults);
+    if (level.RoomsList.empty()) faults.push_back({record, "RoomsList", "the level has no room"});
+
+    const std::vector<RewardRoomDTO>& rewards = level.RewardRooms;
+    const std::vector<LootBoxDTO>& chests = data.ShopDto.LootBoxesDTOs;
+    const auto sameRoom = [](const RewardRoomDTO& a, const RewardRoomDTO& b) { return a.StateKey() == b.StateKey(); };
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const std::string reward = Item(record + ".RewardRooms", i);
+        const LootBoxType chest = rewards[i].LootBoxType;
+        if (std::ranges::find(chests, chest, &LootBoxDTO::LootBoxType) == chests.end()) {
+            faults.push_back({reward, "LootBoxType", "there is no chest " + engine::EnumName(chest)});
+        }
+        // The chest of room n is earned on leaving room n - 1, and the level ends with its last room.
+        if (rewards[i].Id > std::ssize(level.RoomsList)) {
+            faults.push_back({reward, "Id", fmt::format("the level has only {} rooms", level.RoomsList.size())});
+        }
+        // Two chests of one room and difficulty share one state in the save, so the second is never given.
+        if (Earlier(rewards, i, sameRoom)) {
+            faults.push_back({reward, "Id",
+                              fmt::format("a second chest is for the room {} at {}", rewards[i].Id,
+                                          engine::EnumName(rewards[i].Difficulty))});
+        }
+    }
 }
 
 void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& record, std::vector<ContentFault>& faults) {
+    if (room.RoomType == RoomType::SpellBoon) {
+        // The room offers the recipes of a spell that the mage can own, on a card worded as a new recipe.
+        if (!HasPlayerSpell(data, room.SpellId)) {
+            faults.push_back(
+                {record, "SpellId", "there is no spell " + engine::EnumName(room.SpellId) + " for the mage"});
+        } else if (!HasBoonText(data, BoonType::NewRecipe)) {
+            faults.push_back({record, "RoomType", "there is no text for the boon NewRecipe"});
+        }
+    }
     // Only a battle room spawns its enemies.
     if (room.RoomType != RoomType::Battle) return;
     for (size_t i = 0; i < room.EnemiesTypes.size(); ++i) {
@@ -77,25 +255,77 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& reco
     }
 }
 
+void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const std::vector<LocationDTO>& locations = data.LocationsList;
+    CheckOnce(locations, &LocationDTO::LocationId, "LocationsList", "LocationId", "location", faults);
+    // The game starts in First, and the map and the campaign step from one location to the next by number.
+    const auto isListed = [&locations](int id) {
+        return std::ranges::find(locations, LocationId(id), &LocationDTO::LocationId) != locations.end();
+    };
+    int missing = 0;
+    while (isListed(missing)) ++missing;
+    if (locations.empty()) faults.push_back({"", "LocationsList", "there is no location First"});
+    for (size_t i = 0; i < locations.size(); ++i) {
+        if (int(locations[i].LocationId) < missing) continue;
+        faults.push_back(
+            {Item("LocationsList", i), "LocationId", "there is no location " + engine::EnumName(LocationId(missing))});
+    }
+    for (size_t i = 0; i < locations.size(); ++i) {
+        const std::string location = Item("LocationsList", i);
+        // Winning the location before it would enter its first level.
+        if (locations[i].Levels.empty()) faults.push_back({location, "Levels", "the location has no level"});
+        const std::vector<LevelDTO>& levels = locations[i].Levels;
+        for (size_t j = 0; j < levels.size(); ++j) {
+            const std::string level = Item(location + ".Levels", j);
+            CheckLevel(data, levels[j], level, faults);
+            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
+            for (size_t k = 0; k < rooms.size(); ++k) CheckRoom(data, rooms[k], Item(level + ".RoomsList", k), faults);
+        }
+    }
+}
+
+void CheckBoons(const BoonRoomDTO& boons, std::vector<ContentFault>& faults) {
+    CheckOnce(boons.Boons, &BoonDTO::Type, "BoonRoomDto.Boons", "Type", "boon", faults);
+    for (size_t i = 0; i < boons.CombineBoons.size(); ++i) {
+        const CombineBoonDTO& offer = boons.CombineBoons[i];
+        const std::string record = Item("BoonRoomDto.CombineBoons", i);
+        // The card words each effect with the text of its kind.
+        for (size_t j = 0; j < offer.BoonValues.size(); ++j) {
+            const BoonType type = offer.BoonValues[j].Type;
+            if (std::ranges::find(boons.Boons, type, &BoonDTO::Type) != boons.Boons.end()) continue;
+            faults.push_back(
+                {Item(record + ".BoonValues", j), "Type", "there is no text for the boon " + engine::EnumName(type)});
+        }
+        CheckNotNegative(offer.DropChancePercent, record, "DropChancePercent", "chance", faults);
+        CheckNotNegative(offer.TutorialDropChancePercent, record, "TutorialDropChancePercent", "chance", faults);
+    }
+}
+
+void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
+    for (size_t i = 0; i < shop.CurrencyShopDTO.size(); ++i) {
+        const std::string record = Item("ShopDto.CurrencyShopDTO", i);
+        CheckNotNegative(shop.CurrencyShopDTO[i].Count, record, "Count", "count", faults);
+        CheckNotNegative(shop.CurrencyShopDTO[i].Price, record, "Price", "price", faults);
+    }
+    // The shop shows every chest, and its purchase opens the first of its type.
+    CheckOnce(shop.LootBoxesDTOs, &LootBoxDTO::LootBoxType, "ShopDto.LootBoxesDTOs", "LootBoxType", "chest", faults);
+    for (size_t i = 0; i < shop.LootBoxesDTOs.size(); ++i) {
+        const std::string record = Item("ShopDto.LootBoxesDTOs", i);
+        CheckNotNegative(float(shop.LootBoxesDTOs[i].RewardsCount), record, "RewardsCount", "count", faults);
+        CheckNotNegative(float(shop.LootBoxesDTOs[i].PriceValue), record, "PriceValue", "price", faults);
+    }
+}
+
 }  // namespace
 
 std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     std::vector<ContentFault> faults;
-    CheckStats(data.PlayerDto, faults);
-    // The target of the spell preview and of the first lesson's practice.
-    if (!HasEnemy(data, EnemyId::BaseEnemy)) faults.push_back({"", "EnemyList", "there is no enemy BaseEnemy"});
-    for (size_t i = 0; i < data.SpellsList.size(); ++i) CheckSpell(data.SpellsList[i], Item("SpellsList", i), faults);
-    for (size_t i = 0; i < data.LocationsList.size(); ++i) {
-        const std::vector<LevelDTO>& levels = data.LocationsList[i].Levels;
-        for (size_t j = 0; j < levels.size(); ++j) {
-            const std::string level = fmt::format("LocationsList[{}].Levels[{}]", i, j);
-            CheckLevel(levels[j], level, faults);
-            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
-            for (size_t k = 0; k < rooms.size(); ++k) {
-                CheckRoom(data, rooms[k], fmt::format("{}.RoomsList[{}]", level, k), faults);
-            }
-        }
-    }
+    CheckPlayer(data.PlayerDto, faults);
+    CheckShop(data.ShopDto, faults);
+    CheckSpells(data, faults);
+    CheckEnemies(data, faults);
+    CheckLocations(data, faults);
+    CheckBoons(data.BoonRoomDto, faults);
     return faults;
 }
 

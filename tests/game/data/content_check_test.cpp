@@ -24,6 +24,18 @@ std::vector<RoomDTO>& Rooms(GameDTO& data) {
     return data.LocationsList.at(0).Levels.at(0).RoomsList;
 }
 
+const std::vector<RoomDTO>& Rooms(const GameDTO& data) {
+    return data.LocationsList.at(0).Levels.at(0).RoomsList;
+}
+
+// The index of the first record whose field holds the value.
+template <class Record, class Field>
+size_t IndexOf(const std::vector<Record>& records, Field Record::*field, const Field& value) {
+    const auto found = std::ranges::find(records, value, field);
+    if (found == records.end()) throw std::out_of_range("The shipped data has no such record");
+    return size_t(found - records.begin());
+}
+
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
     using enum EnemyId;
     const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
@@ -77,6 +89,163 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "SpellsList[1].Stats[" + std::to_string(shipped.SpellsList.at(1).Stats.size()) +
              "].Type: the spell states the " + engine::EnumName(shipped.SpellsList.at(1).Stats.at(0).Type) + " of " +
              engine::EnumName(shipped.SpellsList.at(1).Stats.at(0).Action) + " twice"},
+        // Each of these would have misled the game later, with nothing to say which field.
+        {[](GameDTO& data) { data.LocationsList.at(1).Levels.clear(); },
+         "LocationsList[1].Levels: the location has no level"},
+        {[](GameDTO& data) { data.LocationsList.at(2).Levels.at(0).RoomsList.clear(); },
+         "LocationsList[2].Levels[0].RoomsList: the level has no room"},
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire,
+                                                     ElementType::Water, ElementType::Air};
+         },
+         "SpellsList[0].ElementsRecipe[4]: a spell has only 3 places for runes"},
+        // None is no rune.
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).ElementsRecipe = {ElementType::None, ElementType::Fire, ElementType::Fire,
+                                                     ElementType::None, ElementType::Water};
+         },
+         ""},
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(1).Count = -1; },
+         "ShopDto.CurrencyShopDTO[1].Count: the count -1 is below 0"},
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
+         "ShopDto.CurrencyShopDTO[0].Price: the price -60 is below 0"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(1).RewardsCount = -5; },
+         "ShopDto.LootBoxesDTOs[1].RewardsCount: the count -5 is below 0"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(0).PriceValue = -1; },
+         "ShopDto.LootBoxesDTOs[0].PriceValue: the price -1 is below 0"},
+        {[](GameDTO& data) { data.EnemyList.at(2).MaxRage = 0; },
+         "EnemyList[2].MaxRage: a rage bar of 0 is full at every blow"},
+        {[](GameDTO& data) {
+             std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Mushroom1; });
+             for (LocationDTO& location : data.LocationsList) {
+                 for (RoomDTO& room : location.Levels.at(0).RoomsList) std::erase(room.EnemiesTypes, Mushroom1);
+             }
+         },
+         "EnemyList: there is no enemy Mushroom1"},
+        {[](GameDTO& data) {
+             std::erase_if(data.PlayerDto.RarityCostList,
+                           [](const RarityCostDTO& price) { return price.Type == Rarity::Legendary; });
+         },
+         "SpellsList[" + std::to_string(IndexOf(shipped.SpellsList, &SpellDTO::Rarity, Rarity::Legendary)) +
+             "].Rarity: there is no price row for the rarity Legendary"},
+        {[](GameDTO& data) {
+             std::erase_if(data.BoonRoomDto.Boons,
+                           [](const BoonDTO& text) { return text.Type == BoonType::SoftBonus; });
+         },
+         "BoonRoomDto.CombineBoons[" +
+             std::to_string(
+                 IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Giant Gold Pile"))) +
+             "].BoonValues[0].Type: there is no text for the boon SoftBonus"},
+        {[](GameDTO& data) { Rooms(data).at(1).RoomType = RoomType::SpellBoon; },
+         "LocationsList[0].Levels[0].RoomsList[1].SpellId: there is no spell Default for the mage"},
+        // The enemies' own version of a spell is no offer for the mage.
+        {[](GameDTO& data) {
+             Rooms(data).at(3).RoomType = RoomType::SpellBoon;
+             Rooms(data).at(3).SpellId = SpellId::MassHealing;
+         },
+         "LocationsList[0].Levels[0].RoomsList[3].SpellId: there is no spell MassHealing for the mage"},
+        {[](GameDTO& data) {
+             std::erase_if(data.BoonRoomDto.Boons,
+                           [](const BoonDTO& text) { return text.Type == BoonType::NewRecipe; });
+         },
+         "LocationsList[0].Levels[0].RoomsList[" +
+             std::to_string(IndexOf(Rooms(shipped), &RoomDTO::RoomType, RoomType::SpellBoon)) +
+             "].RoomType: there is no text for the boon NewRecipe"},
+        // References, counts, prices, lengths and weights that the game reads elsewhere.
+        {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = 0; },
+         "PlayerDto.MaxSpellLength: a spell has no place for a rune"},
+        {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
+         "PlayerDto.UpgradableStats[2].Cost: the price -40 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.push_back(data.PlayerDto.RarityCostList.at(0)); },
+         "PlayerDto.RarityCostList[4].Type: a second row is for the rarity Common"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(1).SoftUpgradeLvlCoeff = -140; },
+         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: the price -140 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(2).UnlockShardsAmount = -2; },
+         "PlayerDto.RarityCostList[2].UnlockShardsAmount: the price -2 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(3).ShardsUpgradeLvlCoeff = -2; },
+         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: the price -2 is below 0"},
+        {[](GameDTO& data) {
+             std::erase_if(data.PlayerDto.MagickElementsList,
+                           [](const ElementDTO& rune) { return rune.Id == ElementType::Air; });
+         },
+         "PlayerDto.MagickElementsList: the rune Air has no row"},
+        {[](GameDTO& data) {
+             auto& runes = data.PlayerDto.MagickElementsList;
+             runes.push_back(runes.at(0));
+         },
+         "PlayerDto.MagickElementsList[4].Id: a second row is for the rune Fire"},
+        {[](GameDTO& data) { data.SpellsList.at(2).Descriptions.pop_back(); },
+         "SpellsList[2].Descriptions: there is no description of level 3"},
+        {[](GameDTO& data) { data.SpellsList.at(3).RecipeDropChance = -8; },
+         "SpellsList[3].RecipeDropChance: the chance -8 is below 0"},
+        {[](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(0)); },
+         "SpellsList[" + std::to_string(shipped.SpellsList.size()) + "].Id: a second row is for the spell FireBall"},
+        {[](GameDTO& data) { data.SpellsList.at(5).ElementsRecipe = {ElementType::None}; },
+         "SpellsList[5].ElementsRecipe: the recipe has no rune"},
+        {[](GameDTO& data) {
+             data.SpellsList.at(6).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire};
+         },
+         "SpellsList[6].ElementsRecipe: the spell FireBall has the recipe Fire, Fire too"},
+        {[](GameDTO& data) { data.SpellsList.at(4).PriceType = data.SpellsList.at(1).PriceType; },
+         "SpellsList[4].PriceType: the spell PeriodicHealingSpell is paid in " +
+             engine::EnumName(shipped.SpellsList.at(1).PriceType) + " too"},
+        {[](GameDTO& data) { data.EnemyList.push_back(data.EnemyList.at(1)); },
+         "EnemyList[" + std::to_string(shipped.EnemyList.size()) + "].Id: a second row is for the enemy " +
+             engine::EnumName(shipped.EnemyList.at(1).Id)},
+        {[](GameDTO& data) {
+             std::erase_if(data.ShopDto.LootBoxesDTOs,
+                           [](const LootBoxDTO& chest) { return chest.LootBoxType == LootBoxType::EPIC; });
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {
+                 {.Id = 4, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0].Levels[0].RewardRooms[0].LootBoxType: there is no chest EPIC"},
+        {[](GameDTO& data) { data.LocationsList.at(3).LocationId = LocationId::Second; },
+         "LocationsList[3].LocationId: a second row is for the location Second"},
+        {[](GameDTO& data) { data.BoonRoomDto.Boons.push_back(data.BoonRoomDto.Boons.at(0)); },
+         "BoonRoomDto.Boons[" + std::to_string(shipped.BoonRoomDto.Boons.size()) +
+             "].Type: a second row is for the boon " + engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type)},
+        {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(3).DropChancePercent = -8; },
+         "BoonRoomDto.CombineBoons[3].DropChancePercent: the chance -8 is below 0"},
+        {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(4).TutorialDropChancePercent = -5; },
+         "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: the chance -5 is below 0"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
+         "ShopDto.LootBoxesDTOs[2].LootBoxType: a second row is for the chest RARE"},
+        {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
+         "PlayerDto.MagickElementsList[1].Manacost: the cost -4 is below 0"},
+        {[](GameDTO& data) {
+             auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
+             difficulties.push_back(difficulties.at(0));
+         },
+         "LocationsList[4].Levels[0].DifficultyMultipliers[1].Difficulty: a second row is for the difficulty Easy"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {{.Id = 4, .LootBoxType = LootBoxType::RARE},
+                                                                  {.Id = 17, .LootBoxType = LootBoxType::EPIC},
+                                                                  {.Id = 18, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0].Levels[0].RewardRooms[2].Id: the level has only 17 rooms"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {
+                 {.Id = 4, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::RARE},
+                 {.Id = 4, .Difficulty = Difficulty::Normal, .LootBoxType = LootBoxType::RARE},
+                 {.Id = 4, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0].Levels[0].RewardRooms[2].Id: a second chest is for the room 4 at Easy"},
+        {[](GameDTO& data) { data.LocationsList.erase(data.LocationsList.begin() + 2); },
+         "LocationsList[2].LocationId: there is no location Third"},
+        {[](GameDTO& data) { data.LocationsList.clear(); }, "LocationsList: there is no location First"},
+        // What plays: an enemy's spell needs no runes a mage can enter, nor a text, a zero weight is never drawn, a
+        // zero price is free, and the placeholders of the spells' tab have neither levels nor texts.
+        {[](GameDTO& data) {
+             SpellDTO& enemys =
+                 data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::AvailableType, AvailableType::Enemy));
+             enemys.ElementsRecipe.assign(5, ElementType::Water);
+             enemys.Descriptions.clear();
+             data.SpellsList.at(0).RecipeDropChance = 0;
+             data.ShopDto.CurrencyShopDTO.at(0).Price = 0;
+             data.ShopDto.LootBoxesDTOs.at(0).RewardsCount = 0;
+             data.BoonRoomDto.CombineBoons.at(0).DropChancePercent = 0;
+         },
+         ""},
     };
     for (const auto& edited : cases) {
         SCOPED_TRACE(edited.Error);
