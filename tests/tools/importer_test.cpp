@@ -174,7 +174,8 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         const char* Edited;
         const char* Error;
     } cases[] = {
-        {"levels", "Marsh,Marsh,FALSE,Difficulties,MarshRooms", "",
+        // The level moved to the location before.
+        {"levels", "Marsh,Marsh,FALSE,Difficulties,MarshRooms", "Marsh,Wood,FALSE,Difficulties,MarshRooms",
          "Page levels, row 4, column E (Levels): the location has no level"},
         {"levels", "1,1,Boon,Default,0,0,0", "1,1,SpellBoon,Default,0,0,0",
          "Page levels, row 37, column D (SpellId): there is no spell Default for the mage"},
