@@ -39,6 +39,13 @@ float Animator::GetFloat(std::string_view name) const {
     return _values.at(IndexOf(name, Kind::Float)).Number;
 }
 
+bool Animator::HasParameter(std::string_view name, Kind kind) const {
+    if (!_controller) return false;
+    const auto& parameters = _controller->Parameters;
+    const auto found = std::ranges::find(parameters, name, &AnimatorController::Parameter::Name);
+    return found != parameters.end() && found->Type == kind;
+}
+
 void Animator::CrossFade(std::string_view state, float seconds) {
     const auto& states = _controller->States;
     const auto found = std::ranges::find(states, state, &AnimatorController::State::Name);
@@ -59,6 +66,25 @@ const Clip& Animator::GetClip(std::string_view placeholder) const {
     const auto found = Placeholders().find(placeholder);
     if (found == Placeholders().end()) Fail("clip", placeholder);
     return *found->second;
+}
+
+void Animator::CheckFields(const JsonReader& fields) const {
+    if (!_controller) return;
+    const auto problemOf = [this](const std::string& path, const Motion& motion) -> const char* {
+        const Object* object = GetObject().Find(path);
+        if (!object) return "is not there";
+        if ((motion.Alpha || motion.Tint) && !object->FindComponent<Tintable>()) return "takes no colour";
+        if (motion.Picture && !object->FindComponent<SpriteHolder>()) return "shows no sprite";
+        return nullptr;
+    };
+    for (const auto& [name, clip] : Placeholders()) {
+        for (const auto& [path, motion] : clip->Motions) {
+            const char* problem = problemOf(path, motion);
+            if (!problem) continue;
+            fields.Field("controller")
+                .Fail(fmt::format("the clip \"{}\" animates \"{}\", which {}", name, path, problem));
+        }
+    }
 }
 
 void Animator::OnCreate() {

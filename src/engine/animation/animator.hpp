@@ -80,6 +80,8 @@ public:
     void SetTrigger(std::string_view name);
     bool GetBool(std::string_view name) const;
     float GetFloat(std::string_view name) const;
+    // False also without a controller.
+    bool HasParameter(std::string_view name, AnimatorController::Kind kind) const;
 
     // Goes to a state whatever the transitions say.
     void CrossFade(std::string_view state, float seconds);
@@ -113,6 +115,8 @@ private:
         uint64_t SetInFrame = 0;
     };
 
+    // The objects that its own clips animate must be there, and able to take what they are given.
+    void CheckFields(const JsonReader& fields) const override;
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;

@@ -105,6 +105,21 @@ const SkeletonData::Action& SkeletonData::Get(std::string_view name) const {
     return *action;
 }
 
+void Skeleton::CheckNames(const JsonReader& fields, const Skeleton* skeleton,
+                          std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        const std::optional<JsonReader> field = fields.Find(key);
+        if (!field || field->Text().empty() || (skeleton && skeleton->HasAnimation(field->Text()))) continue;
+        if (!skeleton) field->Fail("there is no skeleton to play it");
+        field->Fail(
+            fmt::format("the skeleton of {} has no animation \"{}\"", skeleton->GetObject().Path(), field->Text()));
+    }
+}
+
+void Skeleton::CheckFields(const JsonReader& fields) const {
+    CheckNames(fields, this, {"animation"});
+}
+
 void Skeleton::OnCreate() {
     if (!_data) throw DataError(GetObject().Path() + ": the Skeleton has no data");
     if (_animation.empty() || Current()) return;

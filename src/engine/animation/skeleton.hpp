@@ -58,7 +58,11 @@ public:
     // Raised with the name of each animation event as it passes.
     Event<const std::string&> OnEvent;
 
-    bool HasAnimation(std::string_view name) const { return _data->Find(name) != nullptr; }
+    bool HasAnimation(std::string_view name) const { return _data && _data->Find(name); }
+    // Fails at each of these fields of a template that names an animation that the skeleton lacks, or
+    // any with no skeleton. An empty name, which plays nothing, passes.
+    static void CheckNames(const JsonReader& fields, const Skeleton* skeleton,
+                           std::initializer_list<std::string_view> keys);
     // Its duration and events. An unknown name throws, here and below.
     const Animation& GetAnimation(std::string_view name) const { return _data->Get(name); }
 
@@ -91,6 +95,7 @@ private:
         float Mixed = 0;
     };
 
+    void CheckFields(const JsonReader& fields) const override;
     void OnCreate() override;
     void LateUpdate() override;
     Track& TrackAt(size_t index);

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class JsonReader;
 class Object;
 
 // A piece of behaviour on a scene object. A derived class lists what its template may set with
@@ -38,6 +39,10 @@ public:
     TaskHandle StartRoutine(Routine routine);
 
 protected:
+    // Once its template has been read, before anything is created, with its fields as they are
+    // written: fails through `fields` on a name that they give and that what they refer to lacks, such
+    // as an animation of the skeleton that another field names.
+    virtual void CheckFields(const JsonReader& /*fields*/) const {}
     // Once, when the whole template has been built and its fields are set, also on an inactive
     // object. Children are created before their parent.
     virtual void OnCreate() {}

@@ -73,6 +73,9 @@ JsonOrigin OriginOf(const WrittenResource& resource, std::span<const JsonStep> w
 Resources::Resources(Context& context, std::string assets, std::string baked)
     : _context(context), _assets(std::move(assets)), _baked(std::move(baked)) {}
 
+Resources::Resources(Context& context, const Resources& other)
+    : _context(context), _assets(other._assets), _baked(other._baked), _overrides(other._overrides) {}
+
 bool Resources::Exists(const std::string& path) const {
     std::error_code ignored;
     return _documents.contains(path) || _overrides.contains(path) || fs::is_regular_file(FileOf(path), ignored);

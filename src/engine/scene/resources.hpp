@@ -24,6 +24,9 @@ class Resources {
 public:
     // `baked` holds what the build made of the art and sound.
     Resources(Context& context, std::string assets, std::string baked);
+    // Another reader of the same files and overrides, which shares nothing with the first: for a
+    // second thread.
+    Resources(Context& context, const Resources& other);
 
     bool Exists(const std::string& path) const;
     std::string FileOf(const std::string& path) const { return _assets + "/" + path + ".json"; }

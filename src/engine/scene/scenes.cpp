@@ -107,6 +107,7 @@ std::unique_ptr<Object> Scenes::Build(const std::string& path, std::string_view 
     auto root = std::make_unique<Object>(_context, path.substr(path.rfind('/') + 1));
     build(build, *root, JsonReader(_context.Use<Resources>().Document(path), &_context));
     for (const Unread& component : unread) component.Type->Read(component.Fields, *component.Target);
+    for (const Unread& component : unread) component.Target->CheckFields(component.Fields);
     return root;
 }
 

@@ -56,6 +56,18 @@ public:
         return Instantiate(source, &parent);
     }
 
+    // Reads the template as Instantiate does and throws what that would throw for its data, but keeps
+    // nothing and creates no component. Returns whether its root carries a T.
+    template <class T>
+    bool Check(const Template<T>& source) {
+        const std::unique_ptr<Object> object = Build(source.Path, TypeName<T>());
+        if constexpr (std::is_same_v<T, Object>) {
+            return true;
+        } else {
+            return object->FindComponent<T>() != nullptr;
+        }
+    }
+
     // The template's own values: a copy that is in no scene and gets no steps.
     template <class T>
     const T& Inspect(const Template<T>& source) {

@@ -10,9 +10,11 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/app/game.hpp"
 #include "game/app/startup_flags.hpp"
+#include "game/app/template_check.hpp"
 #include "game/app/window_wiring.hpp"
 #include "game/battle/cheat_service.hpp"
 #include "game/battle/debug_aspect.hpp"
@@ -23,6 +25,7 @@
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/audio/music_service.hpp"
 #include "game/services/audio/sound_service.hpp"
+#include "game/services/audio/sounds_hub.hpp"
 #include "game/services/economy/currency_service.hpp"
 #include "game/services/economy/player_upgrade_service.hpp"
 #include "game/services/economy/purchase_service.hpp"
@@ -72,14 +75,17 @@ engine::Task<> Bootstrap::StartUp() {
     auto& host = Use<engine::Host>();
     host.SetLoading(true);
     try {
+        _templateCheck = std::make_unique<TemplateCheck>(GetContext(), _prefabHub);
         co_await RegisterServices();
         co_await engine::NextFrame();
+        std::exchange(_templateCheck, nullptr)->Finish();
         co_await _game->Initialize(_serviceLocator, _autoAttack);
         while (_loadingCurtain->IsClosed()) co_await engine::NextFrame();
         host.SetLoading(false);
         co_await engine::NextFrame();
         Use<engine::Log>().Info(ReadyText);
     } catch (const std::exception& error) {
+        _templateCheck.reset();
         host.SetLoading(false);
         Use<engine::ExitStatus>().Fail(error.what());
         _loadingCurtain->ShowFailure("The game could not start", error.what());
@@ -108,8 +114,10 @@ engine::Task<> Bootstrap::RegisterServices() {
     save.Initialize();
     services.Make<AnalyticService>(messenger, save, Use<engine::Analytics>());
 
+    auto& resources = Use<engine::Resources>();
+    const auto prefabHub = resources.Load<PrefabHub>(_prefabHub);
     auto& assets = services.Make<AssetProvider>(context);
-    assets.Initialize(_prefabHub, _soundsHub);
+    assets.Initialize(prefabHub, resources.Load<SoundsHub>(_soundsHub));
     auto& sound = services.Reg(*_soundService);
     auto& music = services.Reg(*_musicService);
     auto& currency = services.Make<CurrencyService>(save, sound, assets, Use<engine::Screen>());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/scene/object.hpp"
-#include "engine/scene/resources.hpp"
+#include "game/app/template_check.hpp"
 #include "game/toolkit/service_locator.hpp"
 
 namespace game {
@@ -11,11 +14,9 @@ class Game;
 class LoadingCurtain;
 class MageSimDebugService;
 class MusicService;
-class PrefabHub;
 class SelectRhombusDebugService;
 class ShakeCameraService;
 class SoundService;
-class SoundsHub;
 class SpellSimDebugService;
 class SwipeInputService;
 class TouchInputService;
@@ -39,8 +40,10 @@ private:
     void RegisterDeveloperTools();
 
     engine::Ref<Game> _game;
-    engine::Asset<PrefabHub> _prefabHub;
-    engine::Asset<SoundsHub> _soundsHub;
+    // The resource paths of the two tables. They are read behind the curtain, which can then name a
+    // mistake in them, and so can the check of the templates that the first one lists.
+    std::string _prefabHub;
+    std::string _soundsHub;
     engine::Ref<SoundService> _soundService;
     engine::Ref<MusicService> _musicService;
     engine::Ref<LoadingCurtain> _loadingCurtain;
@@ -60,6 +63,8 @@ private:
     bool _autoConstructSpell = false;
 
     ServiceLocator _serviceLocator;
+    // Reads the templates that the table lists while the services are made.
+    std::unique_ptr<TemplateCheck> _templateCheck;
 
     ENGINE_FIELDS(Bootstrap, engine::Component, _game, _prefabHub, _soundsHub, _soundService, _musicService,
                   _loadingCurtain, _touchInputService, _swipeInputService, _shakeCameraService, _adaptiveScreenService,

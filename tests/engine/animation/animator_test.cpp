@@ -124,10 +124,12 @@ TEST_F(Animators, RefusesUnknownNames) {
     EXPECT_THROW(Build(R"({"controller": {"states": {"Dance": {}}}})"), DataError);
     EXPECT_THROW(Build(R"({"controller": {"transitions": [{"to": "Hit", "when": ["Speed>fast"]}]}})"), DataError);
 
-    _engine.ExpectError("no object \"Tail\"");
-    Build(R"({"controller": {"clips": {"Hit": {"objects": {"Tail": {}}}}}})");
-    _engine.ExpectError("no colour on \"Spark\"");
-    Build(R"({"controller": {"clips": {"Hit": {"objects": {"Spark": {"alpha": [[0, 1]]}}}}}})");
+    // A clip that does not suit the objects is refused as the template is built.
+    EXPECT_THAT([&] { Build(R"({"controller": {"clips": {"Hit": {"objects": {"Tail": {}}}}}})"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(
+                    "components.Animator.controller: the clip \"Hit\" animates \"Tail\", which is not there")));
+    EXPECT_THAT([&] { Build(R"({"controller": {"clips": {"Hit": {"objects": {"Spark": {"alpha": [[0, 1]]}}}}}})"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("\"Spark\", which takes no colour")));
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ TEST_F(Skeletons, RefusesBadDataByName) {
         const std::string json = R"({"components": {"Skeleton": {"data": {"base": "Figure", )" + change + "}}}}";
         EXPECT_THAT([&] { _engine.Build(json); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)));
     }
+    // What it plays from the start is refused as it is built, and not only once it is created.
+    EXPECT_THAT([&] { _engine.Build(R"({"components": {"Skeleton": {"data": "Figure", "animation": "dance"}}})"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Skeleton.animation: the skeleton of")));
 }
 
 TEST_F(Skeletons, AllOfTheGamesLoad) {

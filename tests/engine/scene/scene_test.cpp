@@ -230,8 +230,15 @@ TEST_F(SceneTest, ABadTemplateNamesTheFileAndTheFieldAndLeavesNothingBehind) {
         {R"({"base": "None"})", "None.json"},
     };
     const size_t objects = _scenes.ObjectCount();
-    for (const auto& test : cases)
+    for (const auto& test : cases) {
         EXPECT_THAT([&] { Make(test.first); }, ThrowsMessage<DataError>(HasSubstr(test.second)));
+        EXPECT_THAT([&] { _scenes.Check(Template<Probe>{"Test"}); }, ThrowsMessage<DataError>(HasSubstr(test.second)));
+    }
+    // A check reads a good template too, and tells whether its root has what is asked for.
+    Define("Test", R"({"components": {"Probe": {"Size": 2}}, "children": {"A": {"components": {"Probe": {}}}}})");
+    EXPECT_TRUE(_scenes.Check(Template<Probe>{"Test"}));
+    Define("Test", R"({"children": {"A": {"components": {"Probe": {}}}}})");
+    EXPECT_FALSE(_scenes.Check(Template<Probe>{"Test"}));
     EXPECT_EQ(_scenes.ObjectCount(), objects);
     EXPECT_THAT(_trace, ElementsAre());
 }

@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.hpp"
 #include "engine/core/files.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/exit_status.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/app/bootstrap.hpp"
 #include "game/data/game_const.hpp"
@@ -74,6 +77,71 @@ TEST(StartUp, WhatCannotBeReadIsNamedOnTheCurtainAndLeftAsItIs) {
         EXPECT_NE(game.Use<engine::ExitStatus>().Code(), 0);
         game.Stop();
         EXPECT_EQ(engine::ReadFile(folder / "prefs.json"), broken.Preferences);
+    }
+}
+
+// A copy of the game's assets, as a designer would edit them.
+class AssetsCopy : public test::TempFolder {
+public:
+    AssetsCopy() {
+        const std::string assets = engine::Folders::BesideExecutable("").Assets;
+        for (const char* folder : {"GameData", "scenes"}) {
+            std::filesystem::copy(assets + "/" + folder, *this / folder, std::filesystem::copy_options::recursive);
+        }
+    }
+
+    // Replaces every `text` in the file with `replacement`.
+    void Edit(const std::string& file, std::string_view text, std::string_view replacement) const {
+        std::string contents = engine::ReadFile(*this / file);
+        ASSERT_NE(contents.find(text), std::string::npos) << file;
+        for (size_t at = 0; (at = contents.find(text, at)) != std::string::npos; at += replacement.size()) {
+            contents.replace(at, text.size(), replacement);
+        }
+        engine::ReplaceFile(*this / file, contents);
+    }
+};
+
+// What the battle or a window would meet only when it builds the template is found at the start.
+TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
+    const struct {
+        const char* File;
+        const char* Text;
+        const char* Replacement;
+        // What the curtain says: the file where the mistake is written, and the field.
+        const char* Named;
+        const char* Field;
+    } cases[] = {
+        {"Characters/Enemies/Skaven2.json", "Skeletons/Characters/Skaven2", "Skeletons/Characters/Skavne2",
+         "Skaven2.json", "children.Body.components.Skeleton.data"},
+        {"Projectiles/FireBall.json", R"("show": "show")", R"("show": "shwo")", "FireBall.json",
+         "components.ProjectileSkeletalView.show"},
+        {"Projectiles/Default.json", R"("Hit")", R"("Hot")", "Default.json", "components.ProjectileView.animator"},
+        {"Projectiles/Default.json", R"("Head": {"scale")", R"("Haed": {"scale")", "Default.json",
+         "components.Animator.controller"},
+        // A mistake in a base is named by the base.
+        {"Characters/Shared/Boss.json", R"("spawn": "spawn")", R"("spawn": "spwan")", "Boss.json",
+         "components.EnemySkeletalAnimator.spawn"},
+        {"Characters/Shared/Creature.json", R"("animation": "idle")", R"("animation": "idel")", "Creature.json",
+         "children.Body.components.Skeleton.animation"},
+        {"Characters/Mage.json", R"("fs2": "fire_storm_loop")", R"("fs2": "fire_storm")", "Mage.json",
+         "components.SkeletalPlayerAnimator.fs2"},
+        // The table itself.
+        {"PrefabHub.json", R"("Id": "Thief")", R"("Id": "Theif")", "PrefabHub.json", "enemyPrefabs[16].Id"},
+        {"PrefabHub.json", R"("View": "GameData/Characters/Enemies/Thief")",
+         R"("View": "GameData/Projectiles/FireBall")", "PrefabHub.json", "enemyPrefabs[16].View"},
+    };
+    for (const auto& mistake : cases) {
+        SCOPED_TRACE(mistake.Replacement);
+        const AssetsCopy assets;
+        assets.Edit("GameData/" + std::string(mistake.File), mistake.Text, mistake.Replacement);
+        test::TestGame game({.AssetsFolder = assets.Path()});
+        game.ExpectError(mistake.Named);
+
+        game.Run(2);
+        EXPECT_FALSE(game.State());
+        EXPECT_TRUE(game.Shows("The game could not start"));
+        EXPECT_TRUE(game.Shows(std::string(mistake.Named) + ": " + mistake.Field + ": "));
+        EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 1);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/views/damage_view.hpp"
 #include "game/views/stage.hpp"
 
@@ -53,6 +55,25 @@ TEST_F(ProjectileViewTest, ASkeletonMayLackAnyOfItsAnimations) {
         view->PlayDestroy(0.35f, false);
         Step();
         EXPECT_FALSE(view);
+    }
+}
+
+TEST_F(ProjectileViewTest, AnAnimationItCannotPlayIsRefusedAsItIsBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(Projectiles/FireBall", "components": {"ProjectileSkeletalView": {"show": "shwo"}})",
+         "ProjectileSkeletalView.show: the skeleton of Built"},
+        {R"(Projectiles/FireBall", "components": {"ProjectileSkeletalView": {"idle": "Idle"}})",
+         "ProjectileSkeletalView.idle: the skeleton of Built"},
+        {R"(Projectiles/FireBall", "components": {"ProjectileSkeletalView": {"hide": "hide "}})",
+         "ProjectileSkeletalView.hide: the skeleton of Built"},
+        {R"(Projectiles/FireBall", "components": {"ProjectileSkeletalView": {"skeletonAnimation": null}})",
+         "ProjectileSkeletalView.show: there is no skeleton to play it"},
+        {R"(Projectiles/Default", "components": {"Animator": {"controller": {"parameters": {"Bomb": false}}}})",
+         "ProjectileView.animator: the Animator's controller has no trigger \"Bomb\""},
+    };
+    for (const auto& [json, problem] : cases) {
+        EXPECT_THAT([&] { Build(R"({"base": "GameData/)" + std::string(json) + "}"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)));
     }
 }
 

@@ -28,6 +28,15 @@ const std::string& ByChannel(SpellId spell, const std::string& fireStorm, const 
 
 }  // namespace
 
+void SkeletalAnimator::CheckFields(const engine::JsonReader& fields) const {
+    CheckNames(fields, {"idle"});
+}
+
+void SkeletalAnimator::CheckNames(const engine::JsonReader& fields,
+                                  std::initializer_list<std::string_view> keys) const {
+    engine::Skeleton::CheckNames(fields, _skeletalAnimator.Get(), keys);
+}
+
 void SkeletalAnimator::SetSortingOrder(int index) {
     Body().SetSortingOrder(index);
 }
@@ -56,6 +65,11 @@ float SkeletalAnimator::PlayTimed(const std::string& animation, float duration) 
     const AttackTiming timing = Stretch(Body().GetAnimation(animation), duration);
     PlayOnce(animation).TimeScale = timing.Speed;
     return timing.HitTime;
+}
+
+void SkeletalPlayerAnimator::CheckFields(const engine::JsonReader& fields) const {
+    SkeletalAnimator::CheckFields(fields);
+    CheckNames(fields, {"attack", "run", "fs2", "fs3", "meteor2", "meteor3"});
 }
 
 float SkeletalPlayerAnimator::PlayAttack(float animationDuration, SpellId) {
@@ -88,6 +102,12 @@ engine::Routine SkeletalPlayerAnimator::FadeOut() {
         Body().SetColor(engine::White.WithAlpha(std::max(remaining / FadeTime, 0.f)));
         co_await engine::NextFrame();
     }
+}
+
+void EnemySkeletalAnimator::CheckFields(const engine::JsonReader& fields) const {
+    SkeletalAnimator::CheckFields(fields);
+    CheckNames(fields,
+               {"attack", "castFast", "castSlow", "channelFirestorm", "channelMeteorit", "endChannel", "spawn", "die"});
 }
 
 void EnemySkeletalAnimator::PlaySpawn(float) {

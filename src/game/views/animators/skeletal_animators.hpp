@@ -1,11 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "game/views/animators/character_animator.hpp"
 
 namespace engine {
+class JsonReader;
 class Skeleton;
 struct TrackEntry;
 }  // namespace engine
@@ -28,6 +30,9 @@ protected:
     // Makes the animation last the duration and returns the seconds until it hits.
     float PlayTimed(const std::string& animation, float duration);
     const std::string& Idle() const { return _idle; }
+    // The animations that it names must be its skeleton's.
+    void CheckFields(const engine::JsonReader& fields) const override;
+    void CheckNames(const engine::JsonReader& fields, std::initializer_list<std::string_view> keys) const;
 
 private:
     engine::Ref<engine::Skeleton> _skeletalAnimator;
@@ -48,6 +53,7 @@ public:
     void PlayDeath() override;
 
 private:
+    void CheckFields(const engine::JsonReader& fields) const override;
     engine::Routine FadeOut();
 
     std::string _attack;
@@ -77,6 +83,7 @@ public:
     void PlayDeath() override;
 
 private:
+    void CheckFields(const engine::JsonReader& fields) const override;
     engine::Routine Die();
 
     std::string _attack;

@@ -14,6 +14,10 @@ constexpr float BarrierEndTime = 0.5f;
 
 }  // namespace
 
+void BaseBuffSkeletalAnimator::CheckFields(const engine::JsonReader& fields) const {
+    engine::Skeleton::CheckNames(fields, _skeletalAnimator.Get(), {"show", "idle", "hide"});
+}
+
 void BaseBuffSkeletalAnimator::Show() {
     _skeletalAnimator->SetAnimation(0, _show, false);
 }

@@ -5,8 +5,9 @@
 #include "engine/scene/component.hpp"
 
 namespace engine {
+class JsonReader;
 class Skeleton;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +23,9 @@ protected:
     engine::Task<> DeactivateAfter(float seconds);
 
 private:
+    // The animations that it names must be its skeleton's.
+    void CheckFields(const engine::JsonReader& fields) const override;
+
     engine::Ref<engine::Skeleton> _skeletalAnimator;
     std::string _show;
     std::string _idle;

@@ -1,5 +1,7 @@
 #include "game/views/projectiles/projectile_views.hpp"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.hpp"
 #include "engine/animation/skeleton.hpp"
 #include "engine/scene/object.hpp"
@@ -12,6 +14,8 @@ constexpr float BlastDelay = 0.1f;
 constexpr float BlastScale = 1.85f;
 constexpr float BlastTime = 0.3f;
 constexpr float SkeletalImpactTime = 1.5f;
+constexpr const char* HitTrigger = "Hit";
+constexpr const char* BombTrigger = "Bomb";
 
 }  // namespace
 
@@ -20,13 +24,22 @@ engine::Task<> ProjectileBase::DestroyAfter(float seconds) {
     GetObject().Destroy();
 }
 
+void ProjectileView::CheckFields(const engine::JsonReader& fields) const {
+    // Without an animator it only waits and goes.
+    if (!_animator) return;
+    for (const char* trigger : {HitTrigger, BombTrigger}) {
+        if (_animator->HasParameter(trigger, engine::AnimatorController::Kind::Trigger)) continue;
+        fields.Field("animator").Fail(fmt::format("the Animator's controller has no trigger \"{}\"", trigger));
+    }
+}
+
 void ProjectileView::PlayDestroy(float duration, bool) {
-    if (_animator) _animator->SetTrigger("Hit");
+    if (_animator) _animator->SetTrigger(HitTrigger);
     Spawn(DestroyAfter(duration));
 }
 
 void ProjectileView::PlayBomb() {
-    if (_animator) _animator->SetTrigger("Bomb");
+    if (_animator) _animator->SetTrigger(BombTrigger);
     Spawn(Blast());
 }
 
@@ -34,6 +47,10 @@ engine::Task<> ProjectileView::Blast() {
     co_await engine::Delay(BlastDelay);
     GetObject().SetLocalScale(GetObject().LocalScale() * BlastScale);
     co_await DestroyAfter(BlastTime);
+}
+
+void ProjectileSkeletalView::CheckFields(const engine::JsonReader& fields) const {
+    engine::Skeleton::CheckNames(fields, _skeletonAnimation.Get(), {"show", "idle", "hide"});
 }
 
 void ProjectileSkeletalView::Play() {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class JsonReader;
 class Skeleton;
 }  // namespace engine
 
@@ -37,6 +38,8 @@ public:
     void PlayBomb() override;
 
 private:
+    // Its controller must have both triggers.
+    void CheckFields(const engine::JsonReader& fields) const override;
     engine::Task<> Blast();
 
     engine::Ref<engine::Animator> _animator;
@@ -53,6 +56,9 @@ public:
     void PlayBomb() override {}
 
 private:
+    // The animations that it names must be its skeleton's.
+    void CheckFields(const engine::JsonReader& fields) const override;
+
     engine::Ref<engine::Skeleton> _skeletonAnimation;
     std::string _show;
     std::string _idle;

@@ -1,0 +1,129 @@
+#include "game/app/template_check.hpp"
+
+#include <type_traits>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprites.hpp"
+#include "engine/scene/component_types.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scenes.hpp"
+#include "game/services/assets/prefab_hub.hpp"
+#include "game/views/characters/enemy_views.hpp"
+#include "game/views/characters/player_skeletal_view.hpp"
+#include "game/views/damage_view.hpp"
+#include "game/views/projectiles/projectile_views.hpp"
+#include "game/widgets/fly_item_service.hpp"
+#include "game/widgets/spell_counter.hpp"
+#include "game/windows/battle/boon_selector_view.hpp"
+#include "game/windows/battle/rune_pad.hpp"
+#include "game/windows/battle/spell_book.hpp"
+#include "game/windows/chest/loot_box_views.hpp"
+#include "game/windows/result/finish_level_mediator.hpp"
+#include "game/windows/shop/shop_views.hpp"
+#include "game/windows/spells/spell_info_view.hpp"
+#include "game/windows/spells/spell_upgrade_view.hpp"
+#include "game/windows/stats/player_upgrade_view.hpp"
+
+namespace game {
+namespace {
+
+using engine::JsonReader;
+using engine::Template;
+
+// Enough to hide the reading behind the rest of the start-up.
+constexpr size_t ReaderCount = 3;
+
+// A view that the table may name but that no class defines; its template is read all the same.
+template <class T, class = void>
+struct IsDefined : std::false_type {};
+template <class T>
+struct IsDefined<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+template <class T>
+struct IsTemplate : std::false_type {};
+template <class T>
+struct IsTemplate<Template<T>> : std::true_type {};
+
+template <class T>
+struct IsViewList : std::false_type {};
+template <class Key, class T>
+struct IsViewList<std::vector<KeyedView<Key, T>>> : std::true_type {};
+
+// `field` is where the table names the template.
+template <class T>
+void Check(engine::Scenes& scenes, const JsonReader& field, const Template<T>& listed) {
+    if (!listed) return;
+    if constexpr (IsDefined<T>::value) {
+        if (!scenes.Check(listed)) field.Fail(fmt::format("\"{}\" has no {}", listed.Path, engine::TypeName<T>()));
+    } else {
+        scenes.Check(Template<>{listed.Path});
+    }
+}
+
+// Checks every `parts`th of the templates that the table lists, from the `part`th on.
+void CheckListedTemplates(engine::Context& context, const std::string& hubPath, size_t part, size_t parts) {
+    auto& resources = context.Use<engine::Resources>();
+    const auto hub = resources.Load<PrefabHub>(hubPath);
+    auto& scenes = context.Use<engine::Scenes>();
+    const JsonReader json(resources.Document(hubPath), &context);
+    size_t index = 0;
+    const auto check = [&](const JsonReader& field, const auto& listed) {
+        if (listed && index++ % parts == part) Check(scenes, field, listed);
+    };
+    engine::ForEachField(*hub, [&](std::string_view key, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (IsTemplate<Field>::value) {
+            if (field) check(json.Field(key), field);
+        } else if constexpr (IsViewList<Field>::value) {
+            for (size_t i = 0; i < field.size(); ++i) {
+                if (field[i].View) check(json.Field(key).Item(i).Field("View"), field[i].View);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPath) {
+    const auto& resources = context.Use<engine::Resources>();
+    auto& sprites = context.Use<engine::Sprites>();
+    // Its first use reads the list of sprites; after that, finding one only reads.
+    sprites.Find("");
+    for (size_t part = 0; part < ReaderCount; ++part) {
+        Reader& reader = *_readers.emplace_back(std::make_unique<Reader>());
+        reader.Context.Lend(reader.Log);
+        reader.Context.Lend(context.Use<engine::ComponentTypes>());
+        reader.Context.Lend(sprites);
+        reader.Context.Add<engine::Resources>(reader.Context, resources);
+        reader.Context.Add<engine::Audio>(resources.BakedFolder());
+        reader.Context.Add<engine::Scenes>(reader.Context);
+        reader.Thread = std::thread([&reader, hubPath, part] {
+            try {
+                CheckListedTemplates(reader.Context, hubPath, part, ReaderCount);
+            } catch (...) {
+                reader.Failure = std::current_exception();
+            }
+        });
+    }
+}
+
+TemplateCheck::~TemplateCheck() {
+    for (const auto& reader : _readers) {
+        if (reader->Thread.joinable()) reader->Thread.join();
+    }
+}
+
+void TemplateCheck::Finish() {
+    for (const auto& reader : _readers) {
+        if (reader->Thread.joinable()) reader->Thread.join();
+    }
+    for (const auto& reader : _readers) {
+        if (reader->Failure) std::rethrow_exception(std::exchange(reader->Failure, nullptr));
+    }
+}
+
+}  // namespace game
