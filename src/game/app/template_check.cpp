@@ -1,5 +1,6 @@
 #include "game/app/template_check.hpp"
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -34,8 +35,10 @@ namespace {
 using engine::JsonReader;
 using engine::Template;
 
-// Enough to hide the reading behind the rest of the start-up.
-constexpr size_t ReaderCount = 3;
+// Enough to hide most of the reading behind the rest of the start-up, leaving a core to the game.
+size_t ReaderCount() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 7) - 1;
+}
 
 // A view that the table may name but that no class defines; its template is read all the same.
 template <class T, class = void>
@@ -64,15 +67,17 @@ void Check(engine::Scenes& scenes, const JsonReader& field, const Template<T>& l
     }
 }
 
-// Checks every `parts`th of the templates that the table lists, from the `part`th on.
-void CheckListedTemplates(engine::Context& context, const std::string& hubPath, size_t part, size_t parts) {
+// Checks every `parts`th of the templates that the table lists, from the `part`th on, keeping in `at` the
+// place in the table of the one being checked.
+void CheckListedTemplates(engine::Context& context, const std::string& hubPath, size_t part, size_t parts, size_t& at) {
     auto& resources = context.Use<engine::Resources>();
     const auto hub = resources.Load<PrefabHub>(hubPath);
     auto& scenes = context.Use<engine::Scenes>();
     const JsonReader json(resources.Document(hubPath), &context);
     size_t index = 0;
     const auto check = [&](const JsonReader& field, const auto& listed) {
-        if (listed && index++ % parts == part) Check(scenes, field, listed);
+        if (!listed || (at = index++) % parts != part) return;
+        Check(scenes, field, listed);
     };
     engine::ForEachField(*hub, [&](std::string_view key, const auto& field) {
         using Field = std::decay_t<decltype(field)>;
@@ -93,7 +98,8 @@ TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPat
     auto& sprites = context.Use<engine::Sprites>();
     // Its first use reads the list of sprites; after that, finding one only reads.
     sprites.Find("");
-    for (size_t part = 0; part < ReaderCount; ++part) {
+    const size_t readers = ReaderCount();
+    for (size_t part = 0; part < readers; ++part) {
         Reader& reader = *_readers.emplace_back(std::make_unique<Reader>());
         reader.Context.Lend(reader.Log);
         reader.Context.Lend(context.Use<engine::ComponentTypes>());
@@ -101,12 +107,15 @@ TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPat
         reader.Context.Add<engine::Resources>(reader.Context, resources);
         reader.Context.Add<engine::Audio>(resources.BakedFolder());
         reader.Context.Add<engine::Scenes>(reader.Context);
-        reader.Thread = std::thread([&reader, hubPath, part] {
+        reader.Thread = std::thread([&reader, hubPath, part, readers] {
+            size_t at = 0;
             try {
-                CheckListedTemplates(reader.Context, hubPath, part, ReaderCount);
+                CheckListedTemplates(reader.Context, hubPath, part, readers, at);
             } catch (...) {
                 reader.Failure = std::current_exception();
+                reader.FailedAt = at;
             }
+            reader.IsDone = true;
         });
     }
 }
@@ -117,13 +126,20 @@ TemplateCheck::~TemplateCheck() {
     }
 }
 
+bool TemplateCheck::IsDone() const {
+    return std::ranges::all_of(_readers, [](const auto& reader) { return reader->IsDone.load(); });
+}
+
 void TemplateCheck::Finish() {
     for (const auto& reader : _readers) {
         if (reader->Thread.joinable()) reader->Thread.join();
     }
+    // The first mistake in the table's order, however the templates were shared out.
+    const Reader* first = nullptr;
     for (const auto& reader : _readers) {
-        if (reader->Failure) std::rethrow_exception(std::exchange(reader->Failure, nullptr));
+        if (reader->Failure && (!first || reader->FailedAt < first->FailedAt)) first = reader.get();
     }
+    if (first) std::rethrow_exception(first->Failure);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ namespace game {
 // Reads every template that the table at `hubPath` lists as the battle or a window would build it,
 // without keeping anything, so that a broken enemy or projectile stops the start instead of leaving a
 // room empty or a spell in the air. It reads on threads of its own, each with its own readers, while
-// the start-up goes on; what they share with the game, the component types and the sprites, they only read.
+// the start-up and the first screen go on; what they share with the game, the component types and the
+// sprites, they only read.
 class TemplateCheck {
 public:
     TemplateCheck(engine::Context& context, const std::string& hubPath);
@@ -22,15 +24,20 @@ public:
     TemplateCheck& operator=(const TemplateCheck&) = delete;
     ~TemplateCheck();
 
-    // Waits for the reading to end, and throws a mistake that it found, which names the file and the field.
+    // Whether the reading has ended, so that Finish would not wait.
+    bool IsDone() const;
+    // Waits for the reading to end, and throws the first mistake in the table's order, which names the
+    // file and the field.
     void Finish();
 
 private:
-    // Each reads every so many of the templates.
+    // Each reads every so many of the templates, and stops at its first mistake.
     struct Reader {
         engine::Log Log;
         engine::Context Context;
         std::exception_ptr Failure;
+        size_t FailedAt = 0;
+        std::atomic<bool> IsDone = false;
         std::thread Thread;
     };
 

@@ -137,8 +137,9 @@ TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
         test::TestGame game({.AssetsFolder = assets.Path()});
         game.ExpectError(mistake.Named);
 
-        game.Run(2);
-        EXPECT_FALSE(game.State());
+        EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
+        // Nothing lifts it again.
+        game.Run(5);
         EXPECT_TRUE(game.Shows("The game could not start"));
         EXPECT_TRUE(game.Shows(std::string(mistake.Named) + ": " + mistake.Field + ": "));
         EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 1);

@@ -16,6 +16,8 @@ void LoadingCurtain::Show() {
 }
 
 void LoadingCurtain::Hide() {
+    // A failure stays for good.
+    if (_failure->IsActiveSelf()) return;
     CanvasGroupExtension::Hide(*_canvasGroup,
                                {.Duration = FadeOutTime, .Callback = [this] { GetObject().SetActive(false); }});
 }
