@@ -138,6 +138,12 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
     } cases[] = {
         {"player", "MaxSpellLength,3", "MaxSpellLength,three",
          "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"},
+        {"player", "MaxSpellLength,3", "MaxSpellLength,2147483648",
+         "Page player, row 3, column B (MaxSpellLength): \"2147483648\" is out of range: the field takes "
+         "-2147483648 to 2147483647"},
+        {"player", "MaxMana,20", "MaxMana,1e39",
+         "Page player, row 5, column B (MaxMana): \"1e39\" is out of range: the field takes -3.4028235e+38 to "
+         "3.4028235e+38"},
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,", "Thief,Thief,Magpie Pilferer,32,,",
          "Page enemies, row 21, column E (Health): the cell is empty, and must hold a number"},
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",

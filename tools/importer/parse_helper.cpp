@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -36,12 +37,21 @@ bool IsListIndex(const Cell& name) {
     return name.Text.starts_with(GameConst::ListIndex);
 }
 
-// True when the whole text is the number.
+// Whether the whole text is a number, and one that fits.
+enum class Reading { Read, NoNumber, OutOfRange };
+
 template <class Number>
-bool ParseNumber(const std::string& text, Number& number) {
+Reading ParseNumber(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
     const std::from_chars_result result = std::from_chars(text.data(), end, number);
-    return result.ec == std::errc() && result.ptr == end;
+    if (result.ptr != end) return Reading::NoNumber;
+    if (result.ec == std::errc::result_out_of_range) return Reading::OutOfRange;
+    return result.ec == std::errc() ? Reading::Read : Reading::NoNumber;
+}
+
+template <class Number>
+std::string RangeOf() {
+    return fmt::format("{} to {}", std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max());
 }
 
 }  // namespace
@@ -168,11 +178,15 @@ void ParseHelper::WriteStatInField(bool& field, const Cell& cell) const {
 }
 
 void ParseHelper::WriteStatInField(int& field, const Cell& cell) const {
-    if (!ParseNumber(cell.Text, field)) Reject(cell, "a whole number");
+    const Reading reading = ParseNumber(cell.Text, field);
+    if (reading == Reading::OutOfRange) RejectOutOfRange(cell, RangeOf<int>());
+    if (reading != Reading::Read) Reject(cell, "a whole number");
 }
 
 void ParseHelper::WriteStatInField(float& field, const Cell& cell) const {
-    if (!ParseNumber(cell.Text, field) || !std::isfinite(field)) Reject(cell, "a number");
+    const Reading reading = ParseNumber(cell.Text, field);
+    if (reading == Reading::OutOfRange) RejectOutOfRange(cell, RangeOf<float>());
+    if (reading != Reading::Read || !std::isfinite(field)) Reject(cell, "a number");
 }
 
 void ParseHelper::Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const {
@@ -182,6 +196,10 @@ void ParseHelper::Explaining(const std::function<void()>& step, std::initializer
         for (const std::string& line : lines) _log.Error(line);
         throw;
     }
+}
+
+void ParseHelper::RejectOutOfRange(const Cell& cell, std::string_view range) const {
+    _page.Fail(cell, fmt::format("\"{}\" is out of range: the field takes {}", cell.Text, range));
 }
 
 void ParseHelper::Reject(const Cell& cell, std::string_view expected) const {

@@ -99,6 +99,7 @@ private:
     void WriteStatInField(int& field, const Cell& cell) const;
     void WriteStatInField(float& field, const Cell& cell) const;
     [[noreturn]] void Reject(const Cell& cell, std::string_view expected) const;
+    [[noreturn]] void RejectOutOfRange(const Cell& cell, std::string_view range) const;
 
     template <engine::DescribedEnum Enum>
     void WriteStatInField(Enum& field, const Cell& cell) const {
