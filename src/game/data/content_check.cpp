@@ -214,6 +214,7 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
 }
 
 void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
+    // Without one of these, its lesson fails as it offers the spell, or waits for good on a plank that is not there.
     for (const SpellId id : LessonSpells) {
         if (const std::string problem = OwnableSpellProblem(data, id); !problem.empty()) {
             faults.push_back({"", "SpellsList", problem});
