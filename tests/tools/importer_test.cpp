@@ -201,6 +201,50 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page boons, row 35, column C (Type): there is no text for the boon SoftBonus"},
         {"player", "MaxSpellLength,3", "MaxSpellLength,2",
          "Page spells, row 36, column E: a spell has only 2 places for runes"},
+        {"levels", "1,1,Boon,Default,0,0,0", "1,1,SpellBoon,FakeSpell_1,0,0,0",
+         "Page levels, row 37, column D (SpellId): the spell FakeSpell_1 is a placeholder"},
+        {"boons", "13,NewRecipe,Value,Learn a recipe", "",
+         "Page boons, row 3, column B (Boons): there is no text for the boon NewRecipe"},
+        {"spells", "fireball,FireBall,Fireball,FromCore,", "fireball,FireBall,Fireball,Fake,",
+         "Page spells, row 3, column B (Id): the spell FireBall is a placeholder"},
+        {"shop", "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft", "",
+         "Page shop, row 3, column B (CurrencyShopDTO): there is no shop offer of SelfHealingRecipe"},
+        // Without its column, Rare is 0.
+        {"shop",
+         "KEY,CurrencyType,Rare,AvailableType,Count,Price,PriceType,UnlockFromLevelText\n"
+         "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft\n"
+         "gust,DispelDebuffRecipe,Common,FromShop,1,120,Soft\n"
+         "mirror,MirrorSpellRecipe,Common,FromShop,1,160,Soft\n"
+         "hammer,StoneStunRecipe,Rare,FromShop,2,200,Soft\n"
+         "lost1,FakeSpell_1_Recipe,Rare,Fake,2,0,Soft,Lost for now\n"
+         "bomb,BombSpellRecipe,Epic,FromShop,2,320,Soft\n"
+         "lost2,FakeSpell_2_Recipe,Epic,Fake,2,0,Soft,Lost for now\n"
+         "storm,ChannelFireStormRecipe,Legendary,FromShop,2,550,Soft\n"
+         "lost3,FakeSpell_3_Recipe,Legendary,Fake,2,0,Soft,Lost for now\n",
+         "KEY,CurrencyType,AvailableType,Count,Price,PriceType,UnlockFromLevelText\n"
+         "spring,SelfHealingRecipe,FromShop,1,60,Soft\n"
+         "gust,DispelDebuffRecipe,FromShop,1,120,Soft\n"
+         "mirror,MirrorSpellRecipe,FromShop,1,160,Soft\n"
+         "hammer,StoneStunRecipe,FromShop,2,200,Soft\n"
+         "lost1,FakeSpell_1_Recipe,Fake,2,0,Soft,Lost for now\n"
+         "bomb,BombSpellRecipe,FromShop,2,320,Soft\n"
+         "lost2,FakeSpell_2_Recipe,Fake,2,0,Soft,Lost for now\n"
+         "storm,ChannelFireStormRecipe,FromShop,2,550,Soft\n"
+         "lost3,FakeSpell_3_Recipe,Fake,2,0,Soft,Lost for now\n",
+         "Page shop, row 9, column A: the shop has no section for the rarity 0"},
+        {"boons", "2,SoftBonus,Value,Take {0} coins", "2,SoftBonus,Value,Take {1} coins",
+         "Page boons, row 44, column D (Description): a card of the boon SoftBonus cannot fill the text: argument not "
+         "found"},
+        {"spells", "fireball1,fireball,MakeDamage,DamageMultiplier", "fireball1,fireball,MakeDamage,Duration",
+         "Page spells, row 55, column C: the spell states neither the Damage nor the DamageMultiplier of MakeDamage"},
+        {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,", "Mushroom1,Mushroom1,Grumpcap,-10,",
+         "Page enemies, row 5, column D (Reward): the reward -10 is below 0"},
+        {"levels", "2,2,Battle,Default,1,0.6,1,WoodEnemies", "2,2,Battle,Default,1,0.6,-1,WoodEnemies",
+         "Page levels, row 38, column G (GoldMultiplier): the multiplier -1 is below 0"},
+        {"boons", "13,gold,SoftBonus,120", "13,gold,SoftBonus,-120",
+         "Page boons, row 36, column D (Amount): the reward -120 is below 0"},
+        {"player", "NoRecipesInLootBoxCompensation,50", "NoRecipesInLootBoxCompensation,-50",
+         "Page player, row 10, column B (NoRecipesInLootBoxCompensation): the reward -50 is below 0"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Edited);

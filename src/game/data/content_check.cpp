@@ -1,15 +1,27 @@
 #include "game/data/content_check.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include "engine/core/describe.hpp"
+#include "game/data/boon_text.hpp"
 #include "game/data/game_const.hpp"
 
 namespace game {
 namespace {
+
+// The spells that the lessons look up: the first lesson teaches FireBall and WaterBubbles in rooms that it turns into
+// spell rooms, the third TemporaryHealthSpell, and the shop lesson opens the plank of PeriodicHealingSpell on the
+// spells' tab.
+constexpr std::array LessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell,
+                                  SpellId::PeriodicHealingSpell};
+// The recipe offer that the shop lesson points at.
+constexpr CurrencyType LessonRecipe = CurrencyType::SelfHealingRecipe;
 
 std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);
@@ -52,14 +64,65 @@ bool HasEnemy(const GameDTO& data, EnemyId id) {
     return std::ranges::find(data.EnemyList, id, &EnemyDTO::Id) != data.EnemyList.end();
 }
 
-bool HasPlayerSpell(const GameDTO& data, SpellId id) {
-    return std::ranges::any_of(data.SpellsList,
-                               [id](const SpellDTO& spell) { return spell.Id == id && IsPlayers(spell); });
+// Why the mage cannot own the spell, which a room or a lesson offers; empty when it can.
+std::string OwnableSpellProblem(const GameDTO& data, SpellId id) {
+    const auto found = std::ranges::find_if(data.SpellsList,
+                                            [id](const SpellDTO& spell) { return spell.Id == id && IsPlayers(spell); });
+    if (found == data.SpellsList.end() || id == SpellId::Default) {
+        return "there is no spell " + engine::EnumName(id) + " for the mage";
+    }
+    // A placeholder has no recipe to cast, and its plank on the spells' tab takes no tap.
+    if (found->AvailableType == AvailableType::Fake) return "the spell " + engine::EnumName(id) + " is a placeholder";
+    return "";
 }
 
-bool HasBoonText(const GameDTO& data, BoonType type) {
-    const std::vector<BoonDTO>& texts = data.BoonRoomDto.Boons;
-    return std::ranges::find(texts, type, &BoonDTO::Type) != texts.end();
+bool HasBoonText(const BoonRoomDTO& boons, BoonType type) {
+    return std::ranges::find(boons.Boons, type, &BoonDTO::Type) != boons.Boons.end();
+}
+
+// The two figures of which a cast from runes needs one for the strength of the action, the flat one first; none for
+// an action whose only figure is its duration, which has a default.
+std::optional<std::pair<StatType, StatType>> StrengthFigures(ActionType action) {
+    switch (action) {
+        case ActionType::MakeDamage:
+        case ActionType::Bomb: return std::pair(StatType::Damage, StatType::DamageMultiplier);
+        case ActionType::PeriodicDamage:
+        case ActionType::PeriodicDamage2: return std::pair(StatType::PeriodicDamage, StatType::DamageMultiplier);
+        case ActionType::PeriodicHealing:
+        case ActionType::PeriodicHealing2:
+        case ActionType::TemporaryHealth: return std::pair(StatType::Amount, StatType::HealMultiplier);
+        default: return std::nullopt;
+    }
+}
+
+// A cast of the mage's works out the strength of each action from its flat figure, or else from the runes times its
+// multiplier, and fails at every cast of a level whose action states neither.
+void CheckActionFigures(const SpellDTO& spell, const std::string& record, std::vector<ContentFault>& faults) {
+    const auto states = [&spell](ActionType action, StatType type) {
+        return std::ranges::any_of(spell.Stats,
+                                   [&](const ActionStat& stat) { return stat.Action == action && stat.Type == type; });
+    };
+    for (size_t i = 0; i < spell.ActionTypes.size(); ++i) {
+        const ActionType action = spell.ActionTypes[i];
+        const auto figures = StrengthFigures(action);
+        if (!figures || states(action, figures->first) || states(action, figures->second)) continue;
+        faults.push_back(
+            {record, Item("ActionTypes", i),
+             fmt::format("the spell states neither the {} nor the {} of {}", engine::EnumName(figures->first),
+                         engine::EnumName(figures->second), engine::EnumName(action))});
+    }
+}
+
+// The card fills the text of its boon as it is shown, and one with a placeholder that the card does not fill, or a
+// stray brace, fails there and leaves the room stuck.
+void CheckBoonText(const BoonDTO& text, const std::string& record, std::vector<ContentFault>& faults) {
+    try {
+        FillBoonText(text, "1", "Fire");
+    } catch (const fmt::format_error& error) {
+        faults.push_back(
+            {record, "Description",
+             fmt::format("a card of the boon {} cannot fill the text: {}", engine::EnumName(text.Type), error.what())});
+    }
 }
 
 void CheckStats(const PlayerDTO& player, std::vector<ContentFault>& faults) {
@@ -81,6 +144,9 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
         faults.push_back({"PlayerDto", "MaxSpellLength", "a spell has no place for a rune"});
     }
     CheckStats(player, faults);
+    // The coins for each draw of a chest that finds no recipe left; below 0 they are not given.
+    CheckNotNegative(float(player.NoRecipesInLootBoxCompensation), "PlayerDto", "NoRecipesInLootBoxCompensation",
+                     "reward", faults);
 
     const std::vector<RarityCostDTO>& prices = player.RarityCostList;
     CheckOnce(prices, &RarityCostDTO::Type, "PlayerDto.RarityCostList", "Type", "rarity", faults);
@@ -137,16 +203,23 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
         break;
     }
     // The spell's page shows the description of its level, a card of a spell upgrade that of its last level.
-    // A placeholder spell is never opened.
+    // A placeholder spell is never opened, nor cast.
     const size_t levels = size_t(std::max(spell.MaxLevel(), 1));
     if (spell.AvailableType != AvailableType::Fake && spell.Descriptions.size() < levels) {
         faults.push_back({record, "Descriptions",
                           fmt::format("there is no description of level {}", spell.Descriptions.size() + 1)});
     }
+    if (spell.AvailableType != AvailableType::Fake) CheckActionFigures(spell, record, faults);
     CheckNotNegative(spell.RecipeDropChance, record, "RecipeDropChance", "chance", faults);
 }
 
 void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
+    // Without one of these, its lesson fails as it offers the spell, or waits for good on a plank that is not there.
+    for (const SpellId id : LessonSpells) {
+        if (const std::string problem = OwnableSpellProblem(data, id); !problem.empty()) {
+            faults.push_back({"", "SpellsList", problem});
+        }
+    }
     const std::vector<SpellDTO>& spells = data.SpellsList;
     for (size_t i = 0; i < spells.size(); ++i) {
         const std::string record = Item("SpellsList", i);
@@ -189,6 +262,8 @@ void CheckEnemies(const GameDTO& data, std::vector<ContentFault>& faults) {
     const std::vector<EnemyDTO>& enemies = data.EnemyList;
     CheckOnce(enemies, &EnemyDTO::Id, "EnemyList", "Id", "enemy", faults);
     for (size_t i = 0; i < enemies.size(); ++i) {
+        // The wallet refuses the coins of a kill below 0, while the battle's result counts them.
+        CheckNotNegative(enemies[i].Reward, Item("EnemyList", i), "Reward", "reward", faults);
         // An enemy whose rage is full from the start strikes every blow in rage.
         if (enemies[i].MaxRage > 0) continue;
         faults.push_back({Item("EnemyList", i), "MaxRage",
@@ -231,17 +306,16 @@ void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& r
 }
 
 void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& record, std::vector<ContentFault>& faults) {
+    // The room offers the recipes of a spell that the mage can own.
     if (room.RoomType == RoomType::SpellBoon) {
-        // The room offers the recipes of a spell that the mage can own, on a card worded as a new recipe.
-        if (!HasPlayerSpell(data, room.SpellId)) {
-            faults.push_back(
-                {record, "SpellId", "there is no spell " + engine::EnumName(room.SpellId) + " for the mage"});
-        } else if (!HasBoonText(data, BoonType::NewRecipe)) {
-            faults.push_back({record, "RoomType", "there is no text for the boon NewRecipe"});
+        if (const std::string problem = OwnableSpellProblem(data, room.SpellId); !problem.empty()) {
+            faults.push_back({record, "SpellId", problem});
         }
     }
-    // Only a battle room spawns its enemies.
+    // Only a battle room spawns its enemies and pays for them. An enemy's coins are its own times the multiplier, and
+    // a negative sum is refused by the wallet while the battle's result counts it.
     if (room.RoomType != RoomType::Battle) return;
+    CheckNotNegative(room.GoldMultiplier, record, "GoldMultiplier", "multiplier", faults);
     for (size_t i = 0; i < room.EnemiesTypes.size(); ++i) {
         const EnemyId id = room.EnemiesTypes[i];
         // Default leaves a place empty.
@@ -285,16 +359,26 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
 }
 
 void CheckBoons(const BoonRoomDTO& boons, std::vector<ContentFault>& faults) {
+    // The card of a spell room is worded as a new recipe, and the lessons make spell rooms of any data as they play.
+    if (!HasBoonText(boons, BoonType::NewRecipe)) {
+        faults.push_back({"BoonRoomDto", "Boons", "there is no text for the boon NewRecipe"});
+    }
     CheckOnce(boons.Boons, &BoonDTO::Type, "BoonRoomDto.Boons", "Type", "boon", faults);
+    for (size_t i = 0; i < boons.Boons.size(); ++i) CheckBoonText(boons.Boons[i], Item("BoonRoomDto.Boons", i), faults);
     for (size_t i = 0; i < boons.CombineBoons.size(); ++i) {
         const CombineBoonDTO& offer = boons.CombineBoons[i];
         const std::string record = Item("BoonRoomDto.CombineBoons", i);
         // The card words each effect with the text of its kind.
         for (size_t j = 0; j < offer.BoonValues.size(); ++j) {
             const BoonType type = offer.BoonValues[j].Type;
-            if (std::ranges::find(boons.Boons, type, &BoonDTO::Type) != boons.Boons.end()) continue;
-            faults.push_back(
-                {Item(record + ".BoonValues", j), "Type", "there is no text for the boon " + engine::EnumName(type)});
+            const std::string effect = Item(record + ".BoonValues", j);
+            if (!HasBoonText(boons, type)) {
+                faults.push_back({effect, "Type", "there is no text for the boon " + engine::EnumName(type)});
+            }
+            // The wallet refuses coins below 0.
+            if (type == BoonType::SoftBonus) {
+                CheckNotNegative(offer.BoonValues[j].Amount, effect, "Amount", "reward", faults);
+            }
         }
         CheckNotNegative(offer.DropChancePercent, record, "DropChancePercent", "chance", faults);
         CheckNotNegative(offer.TutorialDropChancePercent, record, "TutorialDropChancePercent", "chance", faults);
@@ -302,8 +386,18 @@ void CheckBoons(const BoonRoomDTO& boons, std::vector<ContentFault>& faults) {
 }
 
 void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
+    // The shop lesson points at the plank of this offer.
+    if (std::ranges::find(shop.CurrencyShopDTO, LessonRecipe, &CurrencyShopDTO::CurrencyType) ==
+        shop.CurrencyShopDTO.end()) {
+        faults.push_back({"ShopDto", "CurrencyShopDTO", "there is no shop offer of " + engine::EnumName(LessonRecipe)});
+    }
     for (size_t i = 0; i < shop.CurrencyShopDTO.size(); ++i) {
         const std::string record = Item("ShopDto.CurrencyShopDTO", i);
+        // Each section of the shop shows the offers of one rarity, and no section those of another.
+        const Rarity rarity = shop.CurrencyShopDTO[i].Rare;
+        if (std::ranges::find(GameConst::ShopRarities, rarity) == GameConst::ShopRarities.end()) {
+            faults.push_back({record, "Rare", "the shop has no section for the rarity " + engine::EnumName(rarity)});
+        }
         CheckNotNegative(shop.CurrencyShopDTO[i].Count, record, "Count", "count", faults);
         CheckNotNegative(shop.CurrencyShopDTO[i].Price, record, "Price", "price", faults);
     }

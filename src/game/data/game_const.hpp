@@ -31,6 +31,8 @@ inline constexpr char DummyScene[] = "DummyScene";
 
 // The places for enemies in the battle scene, and so the most enemies that a battle room may list.
 inline constexpr int EnemyPlaces = 3;
+// The rarities of the shop's sections of recipe offers, one each, as its template lays them out.
+inline constexpr std::array ShopRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
 // The mage's stats that the battle and the windows ask for.
 inline constexpr std::array MageStats{StatType::HealthPoints, StatType::ManaRegen, StatType::Damage};
 

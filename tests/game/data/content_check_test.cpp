@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
@@ -21,10 +22,6 @@ constexpr char ShippedFile[] = "assets/GameData/GameData.json";
 
 // The rooms of the first level.
 std::vector<RoomDTO>& Rooms(GameDTO& data) {
-    return data.LocationsList.at(0).Levels.at(0).RoomsList;
-}
-
-const std::vector<RoomDTO>& Rooms(const GameDTO& data) {
     return data.LocationsList.at(0).Levels.at(0).RoomsList;
 }
 
@@ -145,12 +142,136 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          "LocationsList[0].Levels[0].RoomsList[3].SpellId: there is no spell MassHealing for the mage"},
         {[](GameDTO& data) {
+             Rooms(data).at(1).RoomType = RoomType::SpellBoon;
+             Rooms(data).at(1).SpellId = SpellId::FakeSpell_2;
+         },
+         "LocationsList[0].Levels[0].RoomsList[1].SpellId: the spell FakeSpell_2 is a placeholder"},
+        // The lessons make spell rooms of data that has none.
+        {[](GameDTO& data) {
              std::erase_if(data.BoonRoomDto.Boons,
                            [](const BoonDTO& text) { return text.Type == BoonType::NewRecipe; });
+             for (LocationDTO& location : data.LocationsList) {
+                 for (LevelDTO& level : location.Levels) {
+                     for (RoomDTO& room : level.RoomsList) {
+                         if (room.RoomType == RoomType::SpellBoon) room.RoomType = RoomType::Boon;
+                     }
+                 }
+             }
          },
-         "LocationsList[0].Levels[0].RoomsList[" +
-             std::to_string(IndexOf(Rooms(shipped), &RoomDTO::RoomType, RoomType::SpellBoon)) +
-             "].RoomType: there is no text for the boon NewRecipe"},
+         "BoonRoomDto.Boons: there is no text for the boon NewRecipe"},
+        // What the lessons teach, cast, sell and show; the enemies' own FireBall is no spell of the mage's.
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList, [](const SpellDTO& spell) {
+                 return spell.Id == SpellId::FireBall && spell.AvailableType != AvailableType::Enemy;
+             });
+         },
+         "SpellsList: there is no spell FireBall for the mage"},
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList, [](const SpellDTO& spell) { return spell.Id == SpellId::WaterBubbles; });
+         },
+         "SpellsList: there is no spell WaterBubbles for the mage"},
+        {[](GameDTO& data) {
+             data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::Id, SpellId::TemporaryHealthSpell)).AvailableType =
+                 AvailableType::Fake;
+         },
+         "SpellsList: the spell TemporaryHealthSpell is a placeholder"},
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList,
+                           [](const SpellDTO& spell) { return spell.Id == SpellId::PeriodicHealingSpell; });
+         },
+         "SpellsList: there is no spell PeriodicHealingSpell for the mage"},
+        {[](GameDTO& data) {
+             std::erase_if(data.ShopDto.CurrencyShopDTO, [](const CurrencyShopDTO& offer) {
+                 return offer.CurrencyType == CurrencyType::SelfHealingRecipe;
+             });
+         },
+         "ShopDto.CurrencyShopDTO: there is no shop offer of SelfHealingRecipe"},
+        // The shop has a section for each rarity, and an offer of none, as an absent column gives, is shown nowhere.
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(2).Rare = Rarity(0); },
+         "ShopDto.CurrencyShopDTO[2].Rare: the shop has no section for the rarity 0"},
+        // A text that its card does not fill: a placeholder past its values, or a stray brace.
+        {[](GameDTO& data) { data.BoonRoomDto.Boons.at(0).Description = "Restore {1}% health"; },
+         "BoonRoomDto.Boons[0].Description: a card of the boon " +
+             engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type) + " cannot fill the text: argument not found"},
+        {[](GameDTO& data) {
+             data.BoonRoomDto.Boons.at(IndexOf(data.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::BlockRandomRune))
+                 .Description = "The {0}rune is sealed for {1}";
+         },
+         "BoonRoomDto.Boons[" +
+             std::to_string(IndexOf(shipped.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::BlockRandomRune)) +
+             "].Description: a card of the boon BlockRandomRune cannot fill the text: argument not found"},
+        {[](GameDTO& data) { data.BoonRoomDto.Boons.at(1).Description = "Take {0} coins {"; },
+         "BoonRoomDto.Boons[1].Description: a card of the boon " +
+             engine::EnumName(shipped.BoonRoomDto.Boons.at(1).Type) + " cannot fill the text: invalid format string"},
+        // A rune boon fills both, and the card of a spell shows its text as written.
+        {[](GameDTO& data) {
+             data.BoonRoomDto.Boons
+                 .at(IndexOf(data.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::RandomRuneCostIncrease))
+                 .Description = "{1} costs {0} more, {1}!";
+             data.BoonRoomDto.Boons.at(IndexOf(data.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::NewRecipe))
+                 .Description = "Learn {a} recipe {";
+             data.BoonRoomDto.Boons.at(IndexOf(data.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::SpellUpgrade))
+                 .Description = "Raise {1} spell";
+         },
+         ""},
+        // A cast from runes needs the flat figure of each action's strength, or else its multiplier.
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList.at(0).Stats, [](const ActionStat& stat) {
+                 return stat.Action == ActionType::MakeDamage && stat.Type == StatType::DamageMultiplier;
+             });
+         },
+         "SpellsList[0].ActionTypes[0]: the spell states neither the Damage nor the DamageMultiplier of MakeDamage"},
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList.at(0).Stats, [](const ActionStat& stat) {
+                 return stat.Action == ActionType::PeriodicDamage2 && stat.Type == StatType::DamageMultiplier;
+             });
+         },
+         "SpellsList[0].ActionTypes[2]: the spell states neither the PeriodicDamage nor the DamageMultiplier of "
+         "PeriodicDamage2"},
+        {[](GameDTO& data) {
+             std::erase_if(data.SpellsList.at(1).Stats, [](const ActionStat& stat) {
+                 return stat.Action == ActionType::TemporaryHealth && stat.Type == StatType::HealMultiplier;
+             });
+         },
+         "SpellsList[1].ActionTypes[2]: the spell states neither the Amount nor the HealMultiplier of TemporaryHealth"},
+        {[](GameDTO& data) {
+             SpellDTO& bomb = data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::Id, SpellId::BombSpell));
+             std::erase_if(bomb.Stats, [](const ActionStat& stat) { return stat.Action == ActionType::Bomb; });
+         },
+         "SpellsList[" + std::to_string(IndexOf(shipped.SpellsList, &SpellDTO::Id, SpellId::BombSpell)) +
+             "].ActionTypes[0]: the spell states neither the Damage nor the DamageMultiplier of Bomb"},
+        // Flat figures serve as well, and an action that needs only a duration has a default.
+        {[](GameDTO& data) {
+             for (ActionStat& stat : data.SpellsList.at(0).Stats) {
+                 if (stat.Type == StatType::DamageMultiplier) {
+                     stat.Type = stat.Action == ActionType::MakeDamage ? StatType::Damage : StatType::PeriodicDamage;
+                 }
+             }
+             for (ActionStat& stat : data.SpellsList.at(1).Stats) {
+                 if (stat.Type == StatType::HealMultiplier) stat.Type = StatType::Amount;
+             }
+             std::erase_if(data.SpellsList.at(2).Stats,
+                           [](const ActionStat& stat) { return stat.Action == ActionType::Stun; });
+         },
+         ""},
+        // Gains below 0, which the wallet refuses while the battle's result counts them.
+        {[](GameDTO& data) { data.EnemyList.at(3).Reward = -12; }, "EnemyList[3].Reward: the reward -12 is below 0"},
+        {[](GameDTO& data) { Rooms(data).at(4).GoldMultiplier = -2; },
+         "LocationsList[0].Levels[0].RoomsList[4].GoldMultiplier: the multiplier -2 is below 0"},
+        {[](GameDTO& data) { data.PlayerDto.NoRecipesInLootBoxCompensation = -50; },
+         "PlayerDto.NoRecipesInLootBoxCompensation: the reward -50 is below 0"},
+        {[](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons
+                 .at(IndexOf(data.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile")))
+                 .BoonValues.at(0)
+                 .Amount = -120;
+         },
+         "BoonRoomDto.CombineBoons[" +
+             std::to_string(
+                 IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile"))) +
+             "].BoonValues[0].Amount: the reward -120 is below 0"},
+        // Only a battle room pays for its enemies.
+        {[](GameDTO& data) { Rooms(data).at(3).GoldMultiplier = -1; }, ""},
         // References, counts, prices, lengths and weights that the game reads elsewhere.
         {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = 0; },
          "PlayerDto.MaxSpellLength: a spell has no place for a rune"},
@@ -240,6 +361,7 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
                  data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::AvailableType, AvailableType::Enemy));
              enemys.ElementsRecipe.assign(5, ElementType::Water);
              enemys.Descriptions.clear();
+             enemys.Stats.clear();
              data.SpellsList.at(0).RecipeDropChance = 0;
              data.ShopDto.CurrencyShopDTO.at(0).Price = 0;
              data.ShopDto.LootBoxesDTOs.at(0).RewardsCount = 0;
@@ -270,6 +392,20 @@ TEST(ContentCheck, TheBattleHasAPlaceForEachEnemyThatARoomMayList) {
     auto& scenes = game.Use<engine::Scenes>();
     scenes.Open(GameConst::BattleScene);
     EXPECT_EQ(scenes.FindComponent<Level>()->EnemyPositions.size(), size_t(GameConst::EnemyPlaces));
+}
+
+// The check allows an offer of each rarity that the shop's template has a section for.
+TEST(ContentCheck, TheShopHasASectionForEachRarityThatAnOfferMayHave) {
+    std::vector<std::string> sections;
+    const std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+        if (!node.is_object()) return;
+        if (node.contains("includeRarity")) sections.push_back(node["includeRarity"]);
+        for (const auto& [key, child] : node.items()) collect(child);
+    };
+    collect(nlohmann::json::parse(engine::ReadFile("assets/GameData/GUI/ShopMediator.json")));
+    std::vector<std::string> rarities;
+    for (const Rarity rarity : GameConst::ShopRarities) rarities.push_back(engine::EnumName(rarity));
+    EXPECT_THAT(sections, testing::UnorderedElementsAreArray(rarities));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/data/boon_text.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/index_by.hpp"
 #include "game/data/static_data.hpp"
@@ -53,16 +54,14 @@ std::string Green(std::string_view text) {
 std::string DescribeEffect(const BoonValue& effect, const BoonDTO& wording, const RunesToChange& runes) {
     const float factor = wording.DescriptionType == DescriptionValueType::Percent ? 100 : 1;
     const std::string amount = Helper::FloatText(factor * effect.Amount);
-    const auto fill = [&](const auto&... values) { return fmt::format(fmt::runtime(wording.Description), values...); };
-
     switch (effect.Type) {
-        case BoonType::DecreaseSpellDamage: return fill(Red(amount));
-        case BoonType::RandomRuneCostIncrease: return fill(Red(amount), Red(engine::EnumName(runes.IncreaseCost)));
-        case BoonType::RandomRuneDamageIncrease: return fill(Green(amount), engine::EnumName(runes.AddDamageBonus));
-        case BoonType::BlockRandomRune: return fill(Red(engine::EnumName(runes.BlockRune) + " "));
-        case BoonType::SpellUpgrade:
-        case BoonType::NewRecipe: return wording.Description;
-        default: return fill(Green(amount));
+        case BoonType::DecreaseSpellDamage: return FillBoonText(wording, Red(amount), "");
+        case BoonType::RandomRuneCostIncrease:
+            return FillBoonText(wording, Red(amount), Red(engine::EnumName(runes.IncreaseCost)));
+        case BoonType::RandomRuneDamageIncrease:
+            return FillBoonText(wording, Green(amount), engine::EnumName(runes.AddDamageBonus));
+        case BoonType::BlockRandomRune: return FillBoonText(wording, "", Red(engine::EnumName(runes.BlockRune) + " "));
+        default: return FillBoonText(wording, Green(amount), "");
     }
 }
 
