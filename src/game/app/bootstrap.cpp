@@ -78,21 +78,15 @@ engine::Task<> Bootstrap::StartUp() {
         _templateCheck = std::make_unique<TemplateCheck>(GetContext(), _prefabHub);
         co_await RegisterServices();
         co_await engine::NextFrame();
+        // Before any state could build a template that the check would refuse, or play begins.
+        std::exchange(_templateCheck, nullptr)->Finish();
         co_await _game->Initialize(_serviceLocator, _autoAttack);
-        // The templates are read while the first screen is made, behind the curtain. A mistake ends the start
-        // as soon as it is found, and before the curtain lifts.
-        while (_loadingCurtain->IsClosed()) {
-            if (_templateCheck && _templateCheck->IsDone()) std::exchange(_templateCheck, nullptr)->Finish();
-            co_await engine::NextFrame();
-        }
-        if (_templateCheck) std::exchange(_templateCheck, nullptr)->Finish();
+        while (_loadingCurtain->IsClosed()) co_await engine::NextFrame();
         host.SetLoading(false);
         co_await engine::NextFrame();
         Use<engine::Log>().Info(ReadyText);
     } catch (const std::exception& error) {
         _templateCheck.reset();
-        // The first screen may be there already; nothing more of the game is played behind the curtain.
-        _game->SetEnabled(false);
         host.SetLoading(false);
         Use<engine::ExitStatus>().Fail(error.what());
         _loadingCurtain->ShowFailure("The game could not start", error.what());

@@ -1,6 +1,5 @@
 #include "game/app/template_check.hpp"
 
-#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -35,10 +34,8 @@ namespace {
 using engine::JsonReader;
 using engine::Template;
 
-// Enough to hide most of the reading behind the rest of the start-up, leaving a core to the game.
-size_t ReaderCount() {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 7) - 1;
-}
+// More would slow the game's own thread as much as they save.
+constexpr size_t ReaderCount = 3;
 
 // A view that the table may name but that no class defines; its template is read all the same.
 template <class T, class = void>
@@ -98,8 +95,7 @@ TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPat
     auto& sprites = context.Use<engine::Sprites>();
     // Its first use reads the list of sprites; after that, finding one only reads.
     sprites.Find("");
-    const size_t readers = ReaderCount();
-    for (size_t part = 0; part < readers; ++part) {
+    for (size_t part = 0; part < ReaderCount; ++part) {
         Reader& reader = *_readers.emplace_back(std::make_unique<Reader>());
         reader.Context.Lend(reader.Log);
         reader.Context.Lend(context.Use<engine::ComponentTypes>());
@@ -107,33 +103,39 @@ TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPat
         reader.Context.Add<engine::Resources>(reader.Context, resources);
         reader.Context.Add<engine::Audio>(resources.BakedFolder());
         reader.Context.Add<engine::Scenes>(reader.Context);
-        reader.Thread = std::thread([&reader, hubPath, part, readers] {
-            size_t at = 0;
-            try {
-                CheckListedTemplates(reader.Context, hubPath, part, readers, at);
-            } catch (...) {
-                reader.Failure = std::current_exception();
-                reader.FailedAt = at;
-            }
-            reader.IsDone = true;
-        });
+    }
+    // Only the start of a thread can fail once one runs; then those that run are waited for.
+    try {
+        for (size_t part = 0; part < ReaderCount; ++part) {
+            Reader& reader = *_readers[part];
+            reader.Thread = std::thread([&reader, hubPath, part] {
+                size_t at = 0;
+                try {
+                    CheckListedTemplates(reader.Context, hubPath, part, ReaderCount, at);
+                } catch (...) {
+                    reader.Failure = std::current_exception();
+                    reader.FailedAt = at;
+                }
+            });
+        }
+    } catch (...) {
+        Join();
+        throw;
     }
 }
 
 TemplateCheck::~TemplateCheck() {
+    Join();
+}
+
+void TemplateCheck::Join() {
     for (const auto& reader : _readers) {
         if (reader->Thread.joinable()) reader->Thread.join();
     }
-}
-
-bool TemplateCheck::IsDone() const {
-    return std::ranges::all_of(_readers, [](const auto& reader) { return reader->IsDone.load(); });
 }
 
 void TemplateCheck::Finish() {
-    for (const auto& reader : _readers) {
-        if (reader->Thread.joinable()) reader->Thread.join();
-    }
+    Join();
     // The first mistake in the table's order, however the templates were shared out.
     const Reader* first = nullptr;
     for (const auto& reader : _readers) {

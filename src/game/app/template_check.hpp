@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -15,8 +14,7 @@ namespace game {
 // Reads every template that the table at `hubPath` lists as the battle or a window would build it,
 // without keeping anything, so that a broken enemy or projectile stops the start instead of leaving a
 // room empty or a spell in the air. It reads on threads of its own, each with its own readers, while
-// the start-up and the first screen go on; what they share with the game, the component types and the
-// sprites, they only read.
+// the services are made; what they share with the game, the component types and the sprites, they only read.
 class TemplateCheck {
 public:
     TemplateCheck(engine::Context& context, const std::string& hubPath);
@@ -24,8 +22,6 @@ public:
     TemplateCheck& operator=(const TemplateCheck&) = delete;
     ~TemplateCheck();
 
-    // Whether the reading has ended, so that Finish would not wait.
-    bool IsDone() const;
     // Waits for the reading to end, and throws the first mistake in the table's order, which names the
     // file and the field.
     void Finish();
@@ -37,9 +33,10 @@ private:
         engine::Context Context;
         std::exception_ptr Failure;
         size_t FailedAt = 0;
-        std::atomic<bool> IsDone = false;
         std::thread Thread;
     };
+
+    void Join();
 
     std::vector<std::unique_ptr<Reader>> _readers;
 };

@@ -138,6 +138,7 @@ TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
         game.ExpectError(mistake.Named);
 
         EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
+        EXPECT_FALSE(game.State()) << "no state is entered";
         // Nothing lifts it again.
         game.Run(5);
         EXPECT_TRUE(game.Shows("The game could not start"));
