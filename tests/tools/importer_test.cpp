@@ -129,6 +129,18 @@ TEST_F(Importer, AFailedDownloadWritesNothing) {
 }
 
 // Data that the game would refuse is named by the cell that made it.
+// A copy of the shipped sheets in `sheets` in which one line of a page is replaced; an empty line keeps the numbering.
+void CopySheetsWithEdit(const std::filesystem::path& sheets, const std::string& page, std::string_view line,
+                        std::string_view edited) {
+    std::filesystem::remove_all(sheets);
+    std::filesystem::copy(Sheets, sheets);
+    const std::string file = sheets / (page + ".csv");
+    std::string text = engine::ReadFile(file);
+    const size_t start = text.find(line);
+    if (start == std::string::npos) throw std::logic_error("No line " + std::string(line) + " on " + page);
+    engine::ReplaceFile(file, text.replace(start, line.size(), edited));
+}
+
 TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) {
     const struct {
         const char* Page;
@@ -159,14 +171,7 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Edited);
         const std::filesystem::path sheets = _folder / "sheets";
-        std::filesystem::remove_all(sheets);
-        std::filesystem::copy(Sheets, sheets);
-        const std::string page = sheets / (std::string(broken.Page) + ".csv");
-        std::string text = engine::ReadFile(page);
-        ASSERT_NE(text.find(broken.Line), std::string::npos);
-        engine::ReplaceFile(page,
-                            text.replace(text.find(broken.Line), std::string_view(broken.Line).size(), broken.Edited));
-
+        CopySheetsWithEdit(sheets, broken.Page, broken.Line, broken.Edited);
         EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
         EXPECT_EQ(Output(), "old");
     }
@@ -249,14 +254,7 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Edited);
         const std::filesystem::path sheets = _folder / "sheets";
-        std::filesystem::remove_all(sheets);
-        std::filesystem::copy(Sheets, sheets);
-        const std::string page = sheets / (std::string(broken.Page) + ".csv");
-        std::string text = engine::ReadFile(page);
-        ASSERT_NE(text.find(broken.Line), std::string::npos);
-        engine::ReplaceFile(page,
-                            text.replace(text.find(broken.Line), std::string_view(broken.Line).size(), broken.Edited));
-
+        CopySheetsWithEdit(sheets, broken.Page, broken.Line, broken.Edited);
         EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
         EXPECT_EQ(Output(), "old");
     }
@@ -322,18 +320,6 @@ TEST_F(Importer, SaysWhereAPageIsWrong) {
         EXPECT_THAT([&] { Parse<game::RoomDTO>(wrong.first); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(wrong.second)));
     }
-}
-
-// A copy of the shipped sheets in `sheets` in which one line of a page is replaced; an empty line keeps the numbering.
-void CopySheetsWithEdit(const std::filesystem::path& sheets, const std::string& page, std::string_view line,
-                        std::string_view edited) {
-    std::filesystem::remove_all(sheets);
-    std::filesystem::copy(Sheets, sheets);
-    const std::string file = sheets / (page + ".csv");
-    std::string text = engine::ReadFile(file);
-    const size_t start = text.find(line);
-    if (start == std::string::npos) throw std::logic_error("No line " + std::string(line) + " on " + page);
-    engine::ReplaceFile(file, text.replace(start, line.size(), edited));
 }
 
 // What would import with a mistake: a column or a row that names no field, a list that names no section, and rows
