@@ -52,14 +52,17 @@ Engine::Engine(Host& host, Log& log, const Folders& folders, uint64_t seed) {
     Add<Fonts>(*this);
     Add<Renderer>(*this);
 
-    auto& types = Add<ComponentTypes>();
+    RegisterEngineComponents(Add<ComponentTypes>());
+    Add<Canvases>(Add<Scenes>(*this).Root());
+    Add<PointerDispatcher>(*this);
+    Add<DebugMenus>(*this);
+}
+
+void RegisterEngineComponents(ComponentTypes& types) {
     RegisterRenderComponents(types);
     RegisterAudioComponents(types);
     RegisterAnimationComponents(types);
     RegisterUiComponents(types);
-    Add<Canvases>(Add<Scenes>(*this).Root());
-    Add<PointerDispatcher>(*this);
-    Add<DebugMenus>(*this);
 }
 
 Engine::~Engine() {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ComponentTypes;
 class Host;
 class Log;
 
@@ -25,5 +26,8 @@ public:
     // Presents the game as it stands. Frame does so whenever the host wants a picture.
     void Draw();
 };
+
+// The engine's own components, which every template may name.
+void RegisterEngineComponents(ComponentTypes& types);
 
 }  // namespace engine

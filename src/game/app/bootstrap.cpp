@@ -75,11 +75,17 @@ engine::Task<> Bootstrap::StartUp() {
     auto& host = Use<engine::Host>();
     host.SetLoading(true);
     try {
-        _templateCheck = std::make_unique<TemplateCheck>(GetContext(), _prefabHub);
+        // The process may have begun it before it opened its window.
+        TemplateCheck* check = GetContext().Find<TemplateCheck>();
+        if (!check || check->Hub() != _prefabHub) {
+            _templateCheck = std::make_unique<TemplateCheck>(GetContext(), _prefabHub);
+            check = _templateCheck.get();
+        }
         co_await RegisterServices();
         co_await engine::NextFrame();
         // Before any state could build a template that the check would refuse, or play begins.
-        std::exchange(_templateCheck, nullptr)->Finish();
+        check->Finish();
+        _templateCheck.reset();
         co_await _game->Initialize(_serviceLocator, _autoAttack);
         while (_loadingCurtain->IsClosed()) co_await engine::NextFrame();
         host.SetLoading(false);

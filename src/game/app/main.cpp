@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "engine/core/clock.hpp"
@@ -10,6 +11,7 @@
 #include "game/app/bootstrap.hpp"
 #include "game/app/options.hpp"
 #include "game/app/start_game.hpp"
+#include "game/app/template_check.hpp"
 
 namespace {
 
@@ -21,10 +23,18 @@ int Play(const game::Options& options, engine::Log& log, const std::string& data
     const uint64_t seed = options.Seed.value_or(std::random_device()());
     log.Info("Starting with seed " + std::to_string(seed));
 
+    // The templates are read while the window opens; the start-up waits for them and shows what they hold.
+    std::unique_ptr<game::TemplateCheck> templates;
+    try {
+        templates = std::make_unique<game::TemplateCheck>(folders, game::TemplateCheck::HubPath);
+    } catch (const std::exception&) {
+        // The start-up reads them again, and then shows why it cannot.
+    }
     engine::SdlHost host(Title, options.Size);
     if (!host.HasSound()) log.Warning("There is no audio device; playing without sound");
 
     engine::Engine engine(host, log, folders, seed);
+    if (templates) engine.Lend(*templates);
     game::StartGame(engine, options.Flags);
     // Without the bootstrap there is no curtain to show a failure on; the log has the reason.
     if (!engine.Use<engine::Scenes>().FindComponent<game::Bootstrap>()) return EXIT_FAILURE;

@@ -7,10 +7,13 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/render/sprites.hpp"
+#include "engine/runtime/engine.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/app/start_game.hpp"
 #include "game/services/assets/prefab_hub.hpp"
 #include "game/views/characters/enemy_views.hpp"
 #include "game/views/characters/player_skeletal_view.hpp"
@@ -90,7 +93,23 @@ void CheckListedTemplates(engine::Context& context, const std::string& hubPath, 
 
 }  // namespace
 
-TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPath) {
+TemplateCheck::TemplateCheck(engine::Context& context, const std::string& hubPath) : _hubPath(hubPath) {
+    Start(context);
+}
+
+TemplateCheck::TemplateCheck(const engine::Folders& folders, const std::string& hubPath)
+    : _hubPath(hubPath), _own(std::make_unique<engine::Context>()) {
+    _own->Add<engine::Log>();
+    _own->Add<engine::Resources>(*_own, folders.Assets, folders.Baked);
+    _own->Add<engine::Sprites>(folders.Baked);
+    auto& types = _own->Add<engine::ComponentTypes>();
+    engine::RegisterEngineComponents(types);
+    RegisterGameComponents(types);
+    Start(*_own);
+}
+
+void TemplateCheck::Start(engine::Context& context) {
+    const std::string& hubPath = _hubPath;
     const auto& resources = context.Use<engine::Resources>();
     auto& sprites = context.Use<engine::Sprites>();
     // Its first use reads the list of sprites; after that, finding one only reads.
