@@ -76,6 +76,28 @@ private:
     std::thread _thread;
 };
 
+// A copy of the shipped sheets in `sheets` in which one line of a page is replaced; an empty line keeps the numbering.
+void CopySheetsWithEdit(const std::filesystem::path& sheets, const std::string& page, std::string_view line,
+                        std::string_view edited) {
+    std::filesystem::remove_all(sheets);
+    std::filesystem::copy(Sheets, sheets);
+    const std::string file = sheets / (page + ".csv");
+    std::string text = engine::ReadFile(file);
+    const size_t start = text.find(line);
+    if (start == std::string::npos) throw std::logic_error("No line " + std::string(line) + " on " + page);
+    engine::ReplaceFile(file, text.replace(start, line.size(), edited));
+}
+
+// One line of a page of the shipped sheets replaced, and what the import must say; an empty line keeps the
+// numbering.
+struct SheetEdit {
+    const char* Page;
+    const char* Line;
+    const char* Edited;
+    // The message, or its start.
+    std::string Error;
+};
+
 class Importer : public testing::Test {
 protected:
     Importer() {
@@ -91,6 +113,18 @@ protected:
         Import(_folder / "addresses");
     }
     std::string Output() const { return engine::ReadFile(_output); }
+
+    // Each edit of a copy of the shipped sheets fails the import with its message and leaves the old file.
+    void ExpectRefused(std::initializer_list<SheetEdit> edits) {
+        for (const SheetEdit& edit : edits) {
+            SCOPED_TRACE(edit.Edited);
+            const std::filesystem::path sheets = _folder / "sheets";
+            CopySheetsWithEdit(sheets, edit.Page, edit.Line, edit.Edited);
+            engine::ReplaceFile(_output, "old");
+            EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(testing::StartsWith(edit.Error)));
+            EXPECT_EQ(Output(), "old");
+        }
+    }
 
     template <class Record>
     std::vector<Record> Parse(const std::string& csv) {
@@ -128,26 +162,8 @@ TEST_F(Importer, AFailedDownloadWritesNothing) {
     EXPECT_EQ(Output(), "old");
 }
 
-// Data that the game would refuse is named by the cell that made it.
-// A copy of the shipped sheets in `sheets` in which one line of a page is replaced; an empty line keeps the numbering.
-void CopySheetsWithEdit(const std::filesystem::path& sheets, const std::string& page, std::string_view line,
-                        std::string_view edited) {
-    std::filesystem::remove_all(sheets);
-    std::filesystem::copy(Sheets, sheets);
-    const std::string file = sheets / (page + ".csv");
-    std::string text = engine::ReadFile(file);
-    const size_t start = text.find(line);
-    if (start == std::string::npos) throw std::logic_error("No line " + std::string(line) + " on " + page);
-    engine::ReplaceFile(file, text.replace(start, line.size(), edited));
-}
-
 TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) {
-    const struct {
-        const char* Page;
-        const char* Line;
-        const char* Edited;
-        const char* Error;
-    } cases[] = {
+    ExpectRefused({
         {"player", "MaxSpellLength,3", "MaxSpellLength,three",
          "Page player, row 3, column B (MaxSpellLength): \"three\" is not a whole number"},
         {"player", "MaxSpellLength,3", "MaxSpellLength,2147483648",
@@ -167,24 +183,12 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
         {"spells", "fireball2,fireball,PeriodicDamage,DamageMultiplier",
          "fireball2,fireball,MakeDamage,DamageMultiplier",
          "Page spells, row 82, column D (Type): the spell states the DamageMultiplier of MakeDamage twice"},
-    };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.Edited);
-        const std::filesystem::path sheets = _folder / "sheets";
-        CopySheetsWithEdit(sheets, broken.Page, broken.Line, broken.Edited);
-        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
-        EXPECT_EQ(Output(), "old");
-    }
+    });
 }
 
 // The content check names the cell that a designer would mend: the field's own, else its row's.
 TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
-    const struct {
-        const char* Page;
-        const char* Line;
-        const char* Edited;
-        const char* Error;
-    } cases[] = {
+    ExpectRefused({
         // The level moved to the location before.
         {"levels", "Marsh,Marsh,FALSE,Difficulties,MarshRooms", "Marsh,Wood,FALSE,Difficulties,MarshRooms",
          "Page levels, row 4, column E (Levels): the location has no level"},
@@ -250,14 +254,7 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page boons, row 36, column D (Amount): the reward -120 is below 0"},
         {"player", "NoRecipesInLootBoxCompensation,50", "NoRecipesInLootBoxCompensation,-50",
          "Page player, row 10, column B (NoRecipesInLootBoxCompensation): the reward -50 is below 0"},
-    };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.Edited);
-        const std::filesystem::path sheets = _folder / "sheets";
-        CopySheetsWithEdit(sheets, broken.Page, broken.Line, broken.Edited);
-        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(broken.Error));
-        EXPECT_EQ(Output(), "old");
-    }
+    });
 }
 
 TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {
@@ -325,12 +322,7 @@ TEST_F(Importer, SaysWhereAPageIsWrong) {
 // What would import with a mistake: a column or a row that names no field, a list that names no section, and rows
 // whose parent is gone.
 TEST_F(Importer, ASheetThatWouldImportWithAMistakeIsRefusedAndLeavesTheOldFile) {
-    const struct {
-        const char* Page;
-        const char* Line;
-        const char* Edited;
-        const char* Error;
-    } cases[] = {
+    ExpectRefused({
         {"enemies", "AttackCooldown,AttackDuration", "AttackCooldown,AttackDuratio",
          "Page enemies, row 4, column I: no field is called AttackDuratio; those of the section BaseStat are Id, Name, "
          "Description, Reward, Health, Damage, RageDamage, AttackCooldown, AttackDuration, MaxRage, RagePerHit, "
@@ -359,15 +351,7 @@ TEST_F(Importer, ASheetThatWouldImportWithAMistakeIsRefusedAndLeavesTheOldFile) 
         {"boons", "1,siphon,IncreaseSpellDamage", "1,,IncreaseSpellDamage",
          "Page boons, row 24, column B (Owner): the cell is empty, and must hold the keys of the rows that this row "
          "belongs to"},
-    };
-    for (const auto& mistake : cases) {
-        SCOPED_TRACE(mistake.Edited);
-        const std::filesystem::path sheets = _folder / "sheets";
-        CopySheetsWithEdit(sheets, mistake.Page, mistake.Line, mistake.Edited);
-        engine::ReplaceFile(_output, "old");
-        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(testing::StartsWith(mistake.Error)));
-        EXPECT_TRUE(Output() == "old");
-    }
+    });
 }
 
 TEST_F(Importer, RefusesAColumnOrAnOwnerThatNamesNothing) {

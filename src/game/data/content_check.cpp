@@ -16,12 +16,11 @@ namespace game {
 namespace {
 
 // The spells that the lessons look up: the first lesson teaches FireBall and WaterBubbles in rooms that it turns into
-// spell rooms, the third TemporaryHealthSpell, and the shop lesson opens the plank of PeriodicHealingSpell on the
-// spells' tab.
+// spell rooms, the third TemporaryHealthSpell (the tables of the core steps), and the shop lesson opens the plank of
+// its spell on the spells' tab.
 constexpr std::array LessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell,
-                                  SpellId::PeriodicHealingSpell};
-// The recipe offer that the shop lesson points at.
-constexpr CurrencyType LessonRecipe = CurrencyType::SelfHealingRecipe;
+                                  GameConst::ShopLessonSpell};
+constexpr CurrencyType LessonRecipe = GameConst::ShopLessonRecipe;
 
 std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);

@@ -52,6 +52,10 @@ inline constexpr float EnemyProjectileFlyTime = 0.15f;
 inline constexpr float DeathTimer = 0.85f;
 inline constexpr float BoonWindowTimer = 10;
 
+// What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
+inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;
+inline constexpr SpellId ShopLessonSpell = SpellId::PeriodicHealingSpell;
+
 // The two offers that the second lesson shows, by name.
 inline constexpr char TutorialBoon1[] = "More Pain More Gain";
 inline constexpr char TutorialBoon2[] = "Siphon The Power";

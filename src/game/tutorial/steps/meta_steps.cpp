@@ -1,6 +1,7 @@
 #include "game/tutorial/steps/meta_steps.hpp"
 
 #include "engine/ui/button.hpp"
+#include "game/data/game_const.hpp"
 #include "game/tutorial/tutorial_mediator.hpp"
 #include "game/widgets/simple_button.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
@@ -182,7 +183,7 @@ Routine TutorialMetaStep_4::ShowShop() {
 }
 
 Routine TutorialMetaStep_4::ShowRecipe() {
-    const Ref<CurrencyElementPlankView> plank = _shopMediator->GetRecipePlank(CurrencyType::SelfHealingRecipe);
+    const Ref<CurrencyElementPlankView> plank = _shopMediator->GetRecipePlank(GameConst::ShopLessonRecipe);
     // It may have been bought on an earlier visit, or the coins spent.
     if (!plank->BuyButton().Button().Interactable()) co_return;
 
@@ -207,7 +208,7 @@ Routine TutorialMetaStep_4::ShowSpellUpgrade() {
 
 Routine TutorialMetaStep_4::ShowSpellHealPlank() {
     co_await WaitForPage(0.35s);
-    const Ref<SpellUpgradePlankView> plank = _spellUpgradeMediator->GetSpellUpgradePlank(SpellId::PeriodicHealingSpell);
+    const Ref<SpellUpgradePlankView> plank = _spellUpgradeMediator->GetSpellUpgradePlank(GameConst::ShopLessonSpell);
     Cue click;
     click.Listen(plank->OnClickPlank);
     _tutorialMediator->ShowUpperText(SpellHint);
