@@ -33,6 +33,11 @@ size_t IndexOf(const std::vector<Record>& records, Field Record::*field, const F
     return size_t(found - records.begin());
 }
 
+// Takes one figure out of the spell's list.
+void DropFigure(SpellDTO& spell, ActionType action, StatType type) {
+    std::erase_if(spell.Stats, [&](const ActionStat& stat) { return stat.Action == action && stat.Type == type; });
+}
+
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
     using enum EnemyId;
     const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
@@ -215,23 +220,15 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          ""},
         // A cast from runes needs the flat figure of each action's strength, or else its multiplier.
-        {[](GameDTO& data) {
-             std::erase_if(data.SpellsList.at(0).Stats, [](const ActionStat& stat) {
-                 return stat.Action == ActionType::MakeDamage && stat.Type == StatType::DamageMultiplier;
-             });
-         },
+        {[](GameDTO& data) { DropFigure(data.SpellsList.at(0), ActionType::MakeDamage, StatType::DamageMultiplier); },
          "SpellsList[0].ActionTypes[0]: the spell states neither the Damage nor the DamageMultiplier of MakeDamage"},
         {[](GameDTO& data) {
-             std::erase_if(data.SpellsList.at(0).Stats, [](const ActionStat& stat) {
-                 return stat.Action == ActionType::PeriodicDamage2 && stat.Type == StatType::DamageMultiplier;
-             });
+             DropFigure(data.SpellsList.at(0), ActionType::PeriodicDamage2, StatType::DamageMultiplier);
          },
          "SpellsList[0].ActionTypes[2]: the spell states neither the PeriodicDamage nor the DamageMultiplier of "
          "PeriodicDamage2"},
         {[](GameDTO& data) {
-             std::erase_if(data.SpellsList.at(1).Stats, [](const ActionStat& stat) {
-                 return stat.Action == ActionType::TemporaryHealth && stat.Type == StatType::HealMultiplier;
-             });
+             DropFigure(data.SpellsList.at(1), ActionType::TemporaryHealth, StatType::HealMultiplier);
          },
          "SpellsList[1].ActionTypes[2]: the spell states neither the Amount nor the HealMultiplier of TemporaryHealth"},
         {[](GameDTO& data) {
