@@ -1,10 +1,12 @@
 #include "importer/importer.hpp"
 
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -172,6 +174,10 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
         {"player", "MaxMana,20", "MaxMana,1e39",
          "Page player, row 5, column B (MaxMana): \"1e39\" is out of range: the field takes -3.4028235e+38 to "
          "3.4028235e+38"},
+        // A float holds no number this near 0 but 0 itself.
+        {"player", "MaxMana,20", "MaxMana,1e-50",
+         "Page player, row 5, column B (MaxMana): \"1e-50\" is too near 0: the field holds no number between -1e-45 "
+         "and 1e-45 but 0"},
         {"enemies", "Thief,Thief,Magpie Pilferer,32,50,", "Thief,Thief,Magpie Pilferer,32,,",
          "Page enemies, row 21, column E (Health): the cell is empty, and must hold a number"},
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
@@ -196,12 +202,12 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page levels, row 37, column D (SpellId): there is no spell Default for the mage"},
         {"shop", "gust,DispelDebuffRecipe,Common,FromShop,1,120,Soft",
          "gust,DispelDebuffRecipe,Common,FromShop,-1,120,Soft",
-         "Page shop, row 10, column E (Count): the count -1 is below 0"},
+         "Page shop, row 10, column E (Count): -1 is out of range: the field takes 1 to "},
         {"shop", "epic,EPIC,5,Soft,300", "epic,EPIC,-5,Soft,300",
-         "Page shop, row 22, column C (RewardsCount): the count -5 is below 0"},
+         "Page shop, row 22, column C (RewardsCount): -5 is out of range: the field takes 1 to "},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,1,0,0.1,8,Resists,Weaknesses",
          "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,0,0,0.1,8,Resists,Weaknesses",
-         "Page enemies, row 5, column J (MaxRage): a rage bar of 0 is full at every blow"},
+         "Page enemies, row 5, column J (MaxRage): 0 is out of range: the field takes more than 0, "},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,1,0,0.1,8,Resists,Weaknesses", "",
          "Page enemies, row 4, column B (Id): there is no enemy Mushroom1"},
         {"player", "legendary,Legendary,2,400,2", "",
@@ -209,52 +215,100 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         {"boons", "2,SoftBonus,Value,Take {0} coins", "",
          "Page boons, row 35, column C (Type): there is no text for the boon SoftBonus"},
         {"player", "MaxSpellLength,3", "MaxSpellLength,2",
-         "Page spells, row 36, column E: a spell has only 2 places for runes"},
+         "Page spells, row 36, column E: the recipe of WaterBubbles has 3 runes, and MaxSpellLength is 2"},
         {"levels", "1,1,Boon,Default,0,0,0", "1,1,SpellBoon,FakeSpell_1,0,0,0",
          "Page levels, row 37, column D (SpellId): the spell FakeSpell_1 is a placeholder"},
         {"boons", "13,NewRecipe,Value,Learn a recipe", "",
          "Page boons, row 3, column B (Boons): there is no text for the boon NewRecipe"},
         {"spells", "fireball,FireBall,Fireball,FromCore,", "fireball,FireBall,Fireball,Fake,",
-         "Page spells, row 3, column B (Id): the spell FireBall is a placeholder"},
+         "Page spells, row 4, column D (AvailableType): the spell FireBall is a placeholder, and TutorialCoreStep_1 "
+         "teaches it"},
         {"shop", "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft", "",
          "Page shop, row 3, column B (CurrencyShopDTO): there is no shop offer of SelfHealingRecipe"},
-        // Without its column, Rare is 0.
-        {"shop",
-         "KEY,CurrencyType,Rare,AvailableType,Count,Price,PriceType,UnlockFromLevelText\n"
-         "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft\n"
-         "gust,DispelDebuffRecipe,Common,FromShop,1,120,Soft\n"
-         "mirror,MirrorSpellRecipe,Common,FromShop,1,160,Soft\n"
-         "hammer,StoneStunRecipe,Rare,FromShop,2,200,Soft\n"
-         "lost1,FakeSpell_1_Recipe,Rare,Fake,2,0,Soft,Lost for now\n"
-         "bomb,BombSpellRecipe,Epic,FromShop,2,320,Soft\n"
-         "lost2,FakeSpell_2_Recipe,Epic,Fake,2,0,Soft,Lost for now\n"
-         "storm,ChannelFireStormRecipe,Legendary,FromShop,2,550,Soft\n"
-         "lost3,FakeSpell_3_Recipe,Legendary,Fake,2,0,Soft,Lost for now\n",
-         "KEY,CurrencyType,AvailableType,Count,Price,PriceType,UnlockFromLevelText\n"
-         "spring,SelfHealingRecipe,FromShop,1,60,Soft\n"
-         "gust,DispelDebuffRecipe,FromShop,1,120,Soft\n"
-         "mirror,MirrorSpellRecipe,FromShop,1,160,Soft\n"
-         "hammer,StoneStunRecipe,FromShop,2,200,Soft\n"
-         "lost1,FakeSpell_1_Recipe,Fake,2,0,Soft,Lost for now\n"
-         "bomb,BombSpellRecipe,FromShop,2,320,Soft\n"
-         "lost2,FakeSpell_2_Recipe,Fake,2,0,Soft,Lost for now\n"
-         "storm,ChannelFireStormRecipe,FromShop,2,550,Soft\n"
-         "lost3,FakeSpell_3_Recipe,Fake,2,0,Soft,Lost for now\n",
-         "Page shop, row 9, column A: the shop has no section for the rarity 0"},
         {"boons", "2,SoftBonus,Value,Take {0} coins", "2,SoftBonus,Value,Take {1} coins",
-         "Page boons, row 44, column D (Description): a card of the boon SoftBonus cannot fill the text: argument not "
-         "found"},
+         "Page boons, row 44, column D (Description): a card of the boon SoftBonus cannot fill the text: it fills {0} "
+         "with the amount, and nothing else"},
         {"spells", "fireball1,fireball,MakeDamage,DamageMultiplier", "fireball1,fireball,MakeDamage,Duration",
          "Page spells, row 55, column C: the spell states neither the Damage nor the DamageMultiplier of MakeDamage"},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,", "Mushroom1,Mushroom1,Grumpcap,-10,",
-         "Page enemies, row 5, column D (Reward): the reward -10 is below 0"},
+         "Page enemies, row 5, column D (Reward): -10 is out of range: the field takes 0 to "},
         {"levels", "2,2,Battle,Default,1,0.6,1,WoodEnemies", "2,2,Battle,Default,1,0.6,-1,WoodEnemies",
-         "Page levels, row 38, column G (GoldMultiplier): the multiplier -1 is below 0"},
+         "Page levels, row 38, column G (GoldMultiplier): -1 is out of range: the field takes 0 to "},
         {"boons", "13,gold,SoftBonus,120", "13,gold,SoftBonus,-120",
-         "Page boons, row 36, column D (Amount): the reward -120 is below 0"},
+         "Page boons, row 36, column D (Amount): -120 is out of range: the field takes more than 0, "},
         {"player", "NoRecipesInLootBoxCompensation,50", "NoRecipesInLootBoxCompensation,-50",
-         "Page player, row 10, column B (NoRecipesInLootBoxCompensation): the reward -50 is below 0"},
+         "Page player, row 10, column B (NoRecipesInLootBoxCompensation): -50 is out of range: the field takes 0 to "},
+        // Figures that play cannot use, though they are not below 0.
+        {"shop", "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft",
+         "spring,SelfHealingRecipe,Common,FromShop,0,60,Soft",
+         "Page shop, row 9, column E (Count): 0 is out of range: the field takes 1 to "},
+        {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,", "Mushroom1,Mushroom1,Grumpcap,10,0,",
+         "Page enemies, row 5, column E (Health): 0 is out of range: the field takes 1 to "},
+        {"player", "StartMana,20", "StartMana,25",
+         "Page player, row 4, column B (StartMana): 25 is more than MaxMana 20"},
+        {"levels", "Wood,First,Whispering Wood,TRUE,", "Wood,First,Whispering Wood,FALSE,",
+         "Page levels, row 3, column D (AvailableFromStart): a new game begins in First, so it must be open from "
+         "the start"},
+        // The enemies' casts find their spell by its id.
+        {"spells",
+         "foe_stun,StoneStun,Stony Gaze,Enemy,Common,Soft,0,Enemy,1,0.15,0.9,FALSE,Descriptions,Actions,Stats,Recipes",
+         "foe_stun,StoneStun,Stony Gaze,Enemy,Common,Soft,0,Enemy,1,0.15,0.9,FALSE,Descriptions,Actions,Stats,Recipes\n"
+         "foe_fire2,FireBall,Fire Spit,Enemy,Common,Soft,0,Enemy,1,0.15,0.9,FALSE,,,,",
+         "Page spells, row 30, column B (Id): a second row is for the enemies' spell FireBall"},
     });
+}
+
+// A copy of the shipped sheets in `sheets` without one column of one section of a page.
+void CopySheetsWithoutColumn(const std::filesystem::path& sheets, const std::string& page, std::string_view tag,
+                             std::string_view column) {
+    std::filesystem::remove_all(sheets);
+    std::filesystem::copy(Sheets, sheets);
+    const std::string file = sheets / (page + ".csv");
+    std::istringstream lines(engine::ReadFile(file));
+    std::string text;
+    bool inSection = false;
+    size_t index = std::string::npos;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("-->")) inSection = line == "--> " + std::string(tag);
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        if (inSection && line.starts_with("KEY,")) index = size_t(std::ranges::find(cells, column) - cells.begin());
+        if (inSection && !line.starts_with("#") && index < cells.size()) {
+            cells.erase(cells.begin() + ptrdiff_t(index));
+            line = fmt::format("{}", fmt::join(cells, ","));
+        }
+        text += line + "\n";
+    }
+    engine::ReplaceFile(file, text);
+}
+
+// A member or a figure that the data must state is refused where its column was left out, as it would be 0.
+TEST_F(Importer, AColumnThatPlayNeedsIsNamedWhenItIsLeftOut) {
+    const struct {
+        const char* Page;
+        const char* Tag;
+        const char* Column;
+        const char* Error;
+    } cases[] = {
+        {"levels", "MarshRooms", "RoomType",
+         "Page levels, row 69, column A: there is no column RoomType, so the field is 0: 0 is none of the members of "
+         "RoomType: Transition, Battle, Boon, SpellBoon"},
+        {"shop", "Recipes", "Rare",
+         "Page shop, row 9, column A: there is no column Rare, so the field is 0: 0 is none of the members of Rarity"},
+        {"shop", "Chests", "LootBoxType",
+         "Page shop, row 21, column A: there is no column LootBoxType, so the field is 0: 0 is none of the members "
+         "of LootBoxType"},
+        {"enemies", "BaseStat", "MaxRage",
+         "Page enemies, row 5, column A: there is no column MaxRage, so the field is 0: 0 is out of range"},
+    };
+    for (const auto& [page, tag, column, error] : cases) {
+        SCOPED_TRACE(column);
+        const std::filesystem::path sheets = _folder / "sheets";
+        CopySheetsWithoutColumn(sheets, page, tag, column);
+        EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(testing::StartsWith(error)));
+        EXPECT_EQ(Output(), "old");
+    }
 }
 
 TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {

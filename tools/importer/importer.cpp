@@ -37,6 +37,18 @@ PlacedCell FaultCell(const CellsByPath& cells, const game::ContentFault& fault) 
     return placed;
 }
 
+// A fault of a field that no cell filled comes of a column that the section lacks, or of a row that a page of one
+// record lacks, which left the field at 0; the designer is told so first.
+std::string Problem(const CellsByPath& cells, const game::ContentFault& fault) {
+    const bool isItem = fault.Field.find('[') != std::string::npos;
+    if (fault.Record.empty() || isItem || cells.contains(fault.Path())) return fault.Problem;
+    const PlacedCell& record = CellOf(cells, fault.Record);
+    const Section* section = record.Page->Find(record.Cell.Text);
+    const bool isPageRecord = section && section->Tag.Row == record.Cell.Row;
+    return fmt::format("there is no {} {}, so the field is 0: {}", isPageRecord ? "row" : "column", fault.Field,
+                       fault.Problem);
+}
+
 }  // namespace
 
 template <class Data>
@@ -66,7 +78,7 @@ game::GameDTO SpreadsheetReader::ReadGameData() const {
     // The check that the game makes as it loads the data.
     if (const std::vector<game::ContentFault> faults = game::ContentFaults(data); !faults.empty()) {
         const PlacedCell filled = FaultCell(sheets.Cells, faults[0]);
-        filled.Page->Fail(filled.Cell, faults[0].Problem);
+        filled.Page->Fail(filled.Cell, Problem(sheets.Cells, faults[0]));
     }
     return data;
 }

@@ -184,7 +184,19 @@ void ParseHelper::WriteStatInField(int& field, const Cell& cell) const {
 }
 
 void ParseHelper::WriteStatInField(float& field, const Cell& cell) const {
-    const Reading reading = ParseNumber(cell.Text, field);
+    Reading reading = ParseNumber(cell.Text, field);
+    // Out of range is also a number nearer 0 than a float's normal numbers: kept where the field can hold it, and
+    // refused where it would be read as 0.
+    double wide = 0;
+    if (reading == Reading::OutOfRange && ParseNumber(cell.Text, wide) == Reading::Read &&
+        std::abs(wide) < std::numeric_limits<float>::min()) {
+        field = float(wide);
+        if (field == 0) {
+            _page.Fail(cell, fmt::format("\"{0}\" is too near 0: the field holds no number between -{1} and {1} but 0",
+                                         cell.Text, std::numeric_limits<float>::denorm_min()));
+        }
+        reading = Reading::Read;
+    }
     if (reading == Reading::OutOfRange) RejectOutOfRange(cell, RangeOf<float>());
     if (reading != Reading::Read || !std::isfinite(field)) Reject(cell, "a number");
 }

@@ -16,4 +16,15 @@ std::string FillBoonText(const BoonDTO& text, std::string_view amount, std::stri
     }
 }
 
+std::string_view BoonTextPlaces(BoonType type) {
+    switch (type) {
+        case BoonType::RandomRuneCostIncrease:
+        case BoonType::RandomRuneDamageIncrease: return "{0} with the amount and {1} with the rune";
+        case BoonType::BlockRandomRune: return "{0} with the rune, and nothing else";
+        case BoonType::SpellUpgrade:
+        case BoonType::NewRecipe: return "nothing: the text is shown as written";
+        default: return "{0} with the amount, and nothing else";
+    }
+}
+
 }  // namespace game

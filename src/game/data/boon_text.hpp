@@ -12,4 +12,7 @@ namespace game {
 // as written; any other only the amount, as {0}. Throws fmt::format_error for a text that these do not fill.
 std::string FillBoonText(const BoonDTO& text, std::string_view amount, std::string_view rune);
 
+// What the card of that boon puts into its text, in a designer's words: "{0} with the amount".
+std::string_view BoonTextPlaces(BoonType type);
+
 }  // namespace game

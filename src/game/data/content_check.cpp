@@ -3,24 +3,56 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
 #include "engine/core/describe.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/type_name.hpp"
 #include "game/data/boon_text.hpp"
+#include "game/data/field_ranges.hpp"
 #include "game/data/game_const.hpp"
 
 namespace game {
 namespace {
 
-// The spells that the lessons look up: the first lesson teaches FireBall and WaterBubbles in rooms that it turns into
-// spell rooms, the third TemporaryHealthSpell (the tables of the core steps), and the shop lesson opens the plank of
-// its spell on the spells' tab.
-constexpr std::array LessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell,
-                                  GameConst::ShopLessonSpell};
+// The spells that the lessons look up, and the lesson that needs each: the first teaches FireBall and WaterBubbles in
+// rooms that it turns into spell rooms, the third TemporaryHealthSpell, the shop lesson opens the plank of its spell on
+// the spells' tab, and the spell book's lesson has the mage pick that spell.
+// Each lesson that teaches a spell unlocks it with the recipes that it gives: one with its card, or, in the shop
+// lesson, one purchase of the offer.
+struct LessonSpell {
+    SpellId Spell;
+    std::string_view Lesson;
+    std::string_view Unlocker;
+    // Zero for the shop lesson's, whose offer says how many.
+    int Recipes;
+};
+constexpr std::array LessonSpells{
+    LessonSpell{SpellId::FireBall, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1},
+    LessonSpell{SpellId::WaterBubbles, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1},
+    LessonSpell{SpellId::TemporaryHealthSpell, "TutorialCoreStep_3 teaches it", "TutorialCoreStep_3", 1},
+    LessonSpell{GameConst::ShopLessonSpell, "TutorialMetaStep_4 opens its page, and TutorialCoreStep_5 has it cast",
+                "TutorialMetaStep_4", 0},
+};
 constexpr CurrencyType LessonRecipe = GameConst::ShopLessonRecipe;
+
+// The casts that the lessons ask for, rune by rune, with the lesson that asks.
+struct LessonCast {
+    std::span<const ElementType> Runes;
+    std::string_view Lesson;
+};
+constexpr std::array LessonCasts{
+    LessonCast{GameConst::FireballLessonRunes, "TutorialCoreStep_1"},
+    LessonCast{GameConst::WaterBubblesLessonRunes, "TutorialCoreStep_1"},
+    LessonCast{GameConst::ShieldLessonRunes, "TutorialCoreStep_3"},
+    LessonCast{GameConst::HealLessonRunes, "TutorialCoreStep_5"},
+};
 
 std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);
@@ -47,11 +79,86 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
     }
 }
 
-// A price, a count or a weight below 0: a payment of it is refused, a gain of it is dropped, and a draw skews.
-void CheckNotNegative(float value, const std::string& record, std::string_view field, std::string_view what,
-                      std::vector<ContentFault>& faults) {
-    if (value >= 0) return;
-    faults.push_back({record, std::string(field), fmt::format("the {} {} is below 0", what, value)});
+// The kind that sets what a figure of the record means, for the table of ranges.
+template <class Record>
+std::string KindOf(const Record& record) {
+    if constexpr (std::is_same_v<Record, ActionStat> || std::is_same_v<Record, BoonValue> ||
+                  std::is_same_v<Record, UpgradableStat>) {
+        return engine::EnumName(record.Type);
+    } else if constexpr (std::is_same_v<Record, SpellDTO>) {
+        return engine::EnumName(record.AvailableType);
+    } else if constexpr (std::is_same_v<Record, RoomDTO>) {
+        return engine::EnumName(record.RoomType);
+    } else {
+        return "";
+    }
+}
+
+template <class T>
+concept Number = std::is_same_v<T, int> || std::is_same_v<T, float>;
+
+template <class T>
+concept ListOf = requires(const T& list) {
+    list.begin();
+    typename T::value_type;
+}
+&&!std::is_same_v<T, std::string>;
+
+// A member is written by its name, so a value that names none is a field that the data left out: at 0, a room
+// has no type and a chest no kind.
+template <engine::DescribedEnum Enum>
+void CheckMember(Enum value, const std::string& record, const std::string& field, std::vector<ContentFault>& faults) {
+    const auto members = engine::EnumMembers<Enum>();
+    if (std::ranges::find(members, int(value), &engine::EnumMember::Value) != members.end()) return;
+    std::vector<std::string_view> names;
+    for (const engine::EnumMember& member : members) names.push_back(member.Name);
+    faults.push_back({record, field,
+                      fmt::format("{} is none of the members of {}: {}", int(value), engine::TypeName<Enum>(),
+                                  fmt::join(names, ", "))});
+}
+
+template <class Record>
+void CheckNumber(double value, const Record& owner, std::string_view name, const std::string& record,
+                 const std::string& field, std::vector<ContentFault>& faults) {
+    const FieldRange* range = FindRange(engine::TypeName<Record>(), name, KindOf(owner));
+    // The table's test names a field without a row.
+    if (!range) throw std::logic_error(fmt::format("{}.{} has no range", engine::TypeName<Record>(), name));
+    if (range->Holds(value)) return;
+    faults.push_back(
+        {record, field,
+         fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), range->Why)});
+}
+
+// Each number within the range that play needs of it, and each member named, through the whole tree.
+template <class Record>
+void CheckFields(const Record& record, const std::string& path, std::vector<ContentFault>& faults) {
+    engine::ForEachField(record, [&]<class Field>(std::string_view name, const Field& field) {
+        const std::string key(name);
+        if constexpr (Number<Field>) {
+            CheckNumber(double(field), record, name, path, key, faults);
+        } else if constexpr (engine::DescribedEnum<Field>) {
+            CheckMember(field, path, key, faults);
+        } else if constexpr (engine::DescribedRecord<Field>) {
+            CheckFields(field, path.empty() ? key : path + "." + key, faults);
+        } else if constexpr (ListOf<Field>) {
+            using Entry = typename Field::value_type;
+            for (size_t i = 0; i < field.size(); ++i) {
+                if constexpr (Number<Entry>) {
+                    CheckNumber(double(field[i]), record, name, path, Item(key, i), faults);
+                } else if constexpr (engine::DescribedEnum<Entry>) {
+                    CheckMember(field[i], path, Item(key, i), faults);
+                } else if constexpr (engine::DescribedRecord<Entry>) {
+                    CheckFields(field[i], Item((path.empty() ? key : path + "." + key), i), faults);
+                }
+            }
+        }
+    });
+}
+
+std::string RuneNames(std::span<const ElementType> runes) {
+    std::vector<std::string> names;
+    for (const ElementType rune : runes) names.push_back(engine::EnumName(rune));
+    return fmt::format("{}", fmt::join(names, ", "));
 }
 
 // A spell that the mage may own, as the shop and the spell book count them.
@@ -67,6 +174,10 @@ bool HasEnemy(const GameDTO& data, EnemyId id) {
 std::string OwnableSpellProblem(const GameDTO& data, SpellId id) {
     const auto found = std::ranges::find_if(data.SpellsList,
                                             [id](const SpellDTO& spell) { return spell.Id == id && IsPlayers(spell); });
+    const bool isEnemys = std::ranges::find(data.SpellsList, id, &SpellDTO::Id) != data.SpellsList.end();
+    if (found == data.SpellsList.end() && isEnemys && id != SpellId::Default) {
+        return "the spell " + engine::EnumName(id) + " is only the enemies'";
+    }
     if (found == data.SpellsList.end() || id == SpellId::Default) {
         return "there is no spell " + engine::EnumName(id) + " for the mage";
     }
@@ -117,10 +228,11 @@ void CheckActionFigures(const SpellDTO& spell, const std::string& record, std::v
 void CheckBoonText(const BoonDTO& text, const std::string& record, std::vector<ContentFault>& faults) {
     try {
         FillBoonText(text, "1", "Fire");
-    } catch (const fmt::format_error& error) {
-        faults.push_back(
-            {record, "Description",
-             fmt::format("a card of the boon {} cannot fill the text: {}", engine::EnumName(text.Type), error.what())});
+    } catch (const fmt::format_error&) {
+        faults.push_back({record, "Description",
+                          fmt::format("a card of the boon {} cannot fill the text: it fills {}; write {{{{ and }}}} "
+                                      "for a brace",
+                                      engine::EnumName(text.Type), BoonTextPlaces(text.Type))});
     }
 }
 
@@ -131,30 +243,13 @@ void CheckStats(const PlayerDTO& player, std::vector<ContentFault>& faults) {
         faults.push_back({"PlayerDto", "UpgradableStats", "the mage's stat " + engine::EnumName(stat) + " has no row"});
     }
     CheckOnce(rows, &UpgradableStat::Type, "PlayerDto.UpgradableStats", "Type", "stat", faults);
-    // A stat upgrades even when its cost cannot be paid.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        CheckNotNegative(rows[i].Cost, Item("PlayerDto.UpgradableStats", i), "Cost", "price", faults);
-    }
 }
 
 void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
-    // The rune slots of the pad; with none, nothing can be cast.
-    if (player.MaxSpellLength < 1) {
-        faults.push_back({"PlayerDto", "MaxSpellLength", "a spell has no place for a rune"});
-    }
     CheckStats(player, faults);
-    // The coins for each draw of a chest that finds no recipe left; below 0 they are not given.
-    CheckNotNegative(float(player.NoRecipesInLootBoxCompensation), "PlayerDto", "NoRecipesInLootBoxCompensation",
-                     "reward", faults);
 
     const std::vector<RarityCostDTO>& prices = player.RarityCostList;
     CheckOnce(prices, &RarityCostDTO::Type, "PlayerDto.RarityCostList", "Type", "rarity", faults);
-    for (size_t i = 0; i < prices.size(); ++i) {
-        const std::string record = Item("PlayerDto.RarityCostList", i);
-        CheckNotNegative(prices[i].UnlockShardsAmount, record, "UnlockShardsAmount", "price", faults);
-        CheckNotNegative(prices[i].SoftUpgradeLvlCoeff, record, "SoftUpgradeLvlCoeff", "price", faults);
-        CheckNotNegative(prices[i].ShardsUpgradeLvlCoeff, record, "ShardsUpgradeLvlCoeff", "price", faults);
-    }
 
     // The pad shows every rune, and the boons that act on a random rune draw among all of them.
     const std::vector<ElementDTO>& runes = player.MagickElementsList;
@@ -163,9 +258,35 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
         faults.push_back({"PlayerDto", "MagickElementsList", "the rune " + engine::EnumName(rune) + " has no row"});
     }
     CheckOnce(runes, &ElementDTO::Id, "PlayerDto.MagickElementsList", "Id", "rune", faults);
-    // A rune that costs less than nothing fills the mana as it is entered.
+    // Wild magic takes its multiplier by the number of runes entered, up to a full pad.
+    if (std::ssize(player.SpellLengthMultipliers) < player.MaxSpellLength) {
+        faults.push_back({"PlayerDto", "SpellLengthMultipliers",
+                          fmt::format("wild magic of {} runes has no multiplier, as MaxSpellLength is {}",
+                                      player.SpellLengthMultipliers.size() + 1, player.MaxSpellLength)});
+    }
+    // A battle starts with the mana bar over full, until the first rune brings it down.
+    if (player.StartMana > player.MaxMana) {
+        faults.push_back(
+            {"PlayerDto", "StartMana", fmt::format("{} is more than MaxMana {}", player.StartMana, player.MaxMana)});
+    }
+    // Mana never rises above its most, so a rune or a lesson's cast that costs more is never paid, and a lesson that
+    // points at it waits for good.
     for (size_t i = 0; i < runes.size(); ++i) {
-        CheckNotNegative(runes[i].Manacost, Item("PlayerDto.MagickElementsList", i), "Manacost", "cost", faults);
+        if (runes[i].Manacost <= player.MaxMana) continue;
+        faults.push_back({Item("PlayerDto.MagickElementsList", i), "Manacost",
+                          fmt::format("a {} rune that costs {} can never be paid, as MaxMana is {}",
+                                      engine::EnumName(runes[i].Id), runes[i].Manacost, player.MaxMana)});
+    }
+    for (const LessonCast& cast : LessonCasts) {
+        float cost = 0;
+        for (const ElementType rune : cast.Runes) {
+            const auto found = std::ranges::find(runes, rune, &ElementDTO::Id);
+            if (found != runes.end()) cost += found->Manacost;
+        }
+        if (cost <= player.MaxMana) continue;
+        faults.push_back({"PlayerDto", "MaxMana",
+                          fmt::format("{} has the mage cast {}, which costs {} mana, more than MaxMana {}", cast.Lesson,
+                                      RuneNames(cast.Runes), cost, player.MaxMana)});
     }
 }
 
@@ -197,8 +318,9 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
     int runes = 0;
     for (size_t i = 0; i < spell.ElementsRecipe.size() && slots >= 1; ++i) {
         if (spell.ElementsRecipe[i] == ElementType::None || ++runes <= slots) continue;
-        faults.push_back(
-            {record, Item("ElementsRecipe", i), fmt::format("a spell has only {} places for runes", slots)});
+        faults.push_back({record, Item("ElementsRecipe", i),
+                          fmt::format("the recipe of {} has {} runes, and MaxSpellLength is {}",
+                                      engine::EnumName(spell.Id), spell.Recipe().size(), slots)});
         break;
     }
     // The spell's page shows the description of its level, a card of a spell upgrade that of its last level.
@@ -209,37 +331,63 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
                           fmt::format("there is no description of level {}", spell.Descriptions.size() + 1)});
     }
     if (spell.AvailableType != AvailableType::Fake) CheckActionFigures(spell, record, faults);
-    CheckNotNegative(spell.RecipeDropChance, record, "RecipeDropChance", "chance", faults);
+}
+
+// A lesson that gives too few recipes to unlock its spell goes on to teach a spell that the mage does not have.
+void CheckLessonUnlocks(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const std::vector<RarityCostDTO>& prices = data.PlayerDto.RarityCostList;
+    const std::vector<CurrencyShopDTO>& offers = data.ShopDto.CurrencyShopDTO;
+    for (const LessonSpell& lesson : LessonSpells) {
+        const auto spell = std::ranges::find_if(
+            data.SpellsList, [&lesson](const SpellDTO& spell) { return spell.Id == lesson.Spell && IsPlayers(spell); });
+        if (spell == data.SpellsList.end()) continue;
+        const auto price = std::ranges::find(prices, spell->Rarity, &RarityCostDTO::Type);
+        const auto offer = std::ranges::find(offers, LessonRecipe, &CurrencyShopDTO::CurrencyType);
+        if (price == prices.end() || (lesson.Recipes == 0 && offer == offers.end())) continue;
+        const int given = lesson.Recipes > 0 ? lesson.Recipes : engine::ToInt(offer->Count);
+        const int needed = engine::RoundToInt(price->UnlockShardsAmount);
+        if (needed <= given) continue;
+        faults.push_back({Item("PlayerDto.RarityCostList", size_t(price - prices.begin())), "UnlockShardsAmount",
+                          fmt::format("a {} spell takes {} recipes to unlock, and {} gives {} only {}",
+                                      engine::EnumName(spell->Rarity), needed, lesson.Unlocker,
+                                      engine::EnumName(lesson.Spell), given)});
+    }
 }
 
 void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
     // Without one of these, its lesson fails as it offers the spell, or waits for good on a plank that is not there.
-    for (const SpellId id : LessonSpells) {
-        if (const std::string problem = OwnableSpellProblem(data, id); !problem.empty()) {
-            faults.push_back({"", "SpellsList", problem});
-        }
-    }
     const std::vector<SpellDTO>& spells = data.SpellsList;
+    for (const LessonSpell& lesson : LessonSpells) {
+        const std::string problem = OwnableSpellProblem(data, lesson.Spell);
+        if (problem.empty()) continue;
+        // At the spell's row where it has one, and else where its row would go.
+        const auto row = std::ranges::find(spells, lesson.Spell, &SpellDTO::Id);
+        const std::string record = row == spells.end() ? "" : Item("SpellsList", size_t(row - spells.begin()));
+        faults.push_back({record, row == spells.end() ? "SpellsList" : "AvailableType",
+                          fmt::format("{}, and {}", problem, lesson.Lesson)});
+    }
+    CheckLessonUnlocks(data, faults);
     for (size_t i = 0; i < spells.size(); ++i) {
         const std::string record = Item("SpellsList", i);
         CheckSpell(data, spells[i], record, faults);
-        // An enemy may have its own version of a player's spell, but the mage has one of each.
-        const auto samePlayers = [](const SpellDTO& a, const SpellDTO& b) {
-            return a.Id == b.Id && IsPlayers(a) && IsPlayers(b);
+        // An enemy may have its own version of a player's spell, but the mage has one of each, and so have the
+        // enemies, whose casts find their spell by its id.
+        const auto sameOwner = [](const SpellDTO& a, const SpellDTO& b) {
+            return a.Id == b.Id && IsPlayers(a) == IsPlayers(b);
         };
-        if (Earlier(spells, i, samePlayers)) {
-            faults.push_back({record, "Id", "a second row is for the spell " + engine::EnumName(spells[i].Id)});
+        if (Earlier(spells, i, sameOwner)) {
+            faults.push_back({record, "Id",
+                              fmt::format("a second row is for the {}spell {}", IsPlayers(spells[i]) ? "" : "enemies' ",
+                                          engine::EnumName(spells[i].Id))});
         }
         // A cast is the first owned spell whose recipe the runes spell.
         const auto sameRecipe = [](const SpellDTO& a, const SpellDTO& b) {
             return IsPlayers(a) && IsPlayers(b) && !a.Recipe().empty() && a.Recipe() == b.Recipe();
         };
         if (const SpellDTO* first = Earlier(spells, i, sameRecipe)) {
-            std::vector<std::string> runes;
-            for (const ElementType rune : first->Recipe()) runes.push_back(engine::EnumName(rune));
             faults.push_back({record, "ElementsRecipe",
                               fmt::format("the spell {} has the recipe {} too", engine::EnumName(first->Id),
-                                          fmt::join(runes, ", "))});
+                                          RuneNames(first->Recipe()))});
         }
         // Recipes unlock the first spell that is paid in them, so a second one would never be unlocked.
         const auto samePrice = [](const SpellDTO& a, const SpellDTO& b) {
@@ -260,14 +408,6 @@ void CheckEnemies(const GameDTO& data, std::vector<ContentFault>& faults) {
     }
     const std::vector<EnemyDTO>& enemies = data.EnemyList;
     CheckOnce(enemies, &EnemyDTO::Id, "EnemyList", "Id", "enemy", faults);
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        // The wallet refuses the coins of a kill below 0, while the battle's result counts them.
-        CheckNotNegative(enemies[i].Reward, Item("EnemyList", i), "Reward", "reward", faults);
-        // An enemy whose rage is full from the start strikes every blow in rage.
-        if (enemies[i].MaxRage > 0) continue;
-        faults.push_back({Item("EnemyList", i), "MaxRage",
-                          fmt::format("a rage bar of {} is full at every blow", enemies[i].MaxRage)});
-    }
 }
 
 void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& record,
@@ -314,7 +454,6 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& reco
     // Only a battle room spawns its enemies and pays for them. An enemy's coins are its own times the multiplier, and
     // a negative sum is refused by the wallet while the battle's result counts it.
     if (room.RoomType != RoomType::Battle) return;
-    CheckNotNegative(room.GoldMultiplier, record, "GoldMultiplier", "multiplier", faults);
     for (size_t i = 0; i < room.EnemiesTypes.size(); ++i) {
         const EnemyId id = room.EnemiesTypes[i];
         // Default leaves a place empty.
@@ -343,6 +482,19 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
         faults.push_back(
             {Item("LocationsList", i), "LocationId", "there is no location " + engine::EnumName(LocationId(missing))});
     }
+    // A new save opens only what is open from the start, and its first battle is the first level of First.
+    const auto first = std::ranges::find(locations, LocationId::First, &LocationDTO::LocationId);
+    if (first != locations.end()) {
+        const std::string location = Item("LocationsList", size_t(first - locations.begin()));
+        if (!first->AvailableFromStart) {
+            faults.push_back(
+                {location, "AvailableFromStart", "a new game begins in First, so it must be open from the start"});
+        }
+        if (!first->Levels.empty() && !first->Levels[0].AvailableFromStart) {
+            faults.push_back({location + ".Levels[0]", "AvailableFromStart",
+                              "a new game begins in the first level of First, so it must be open from the start"});
+        }
+    }
     for (size_t i = 0; i < locations.size(); ++i) {
         const std::string location = Item("LocationsList", i);
         // Winning the location before it would enter its first level.
@@ -357,7 +509,10 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
     }
 }
 
-void CheckBoons(const BoonRoomDTO& boons, std::vector<ContentFault>& faults) {
+void CheckBoons(const BoonRoomDTO& boons, const PlayerDTO& player, std::vector<ContentFault>& faults) {
+    const std::vector<ElementDTO>& runes = player.MagickElementsList;
+    const float mostCost = runes.empty() ? 0 : std::ranges::max(runes, {}, &ElementDTO::Manacost).Manacost;
+    const float maxMana = player.MaxMana;
     // The card of a spell room is worded as a new recipe, and the lessons make spell rooms of any data as they play.
     if (!HasBoonText(boons, BoonType::NewRecipe)) {
         faults.push_back({"BoonRoomDto", "Boons", "there is no text for the boon NewRecipe"});
@@ -374,13 +529,18 @@ void CheckBoons(const BoonRoomDTO& boons, std::vector<ContentFault>& faults) {
             if (!HasBoonText(boons, type)) {
                 faults.push_back({effect, "Type", "there is no text for the boon " + engine::EnumName(type)});
             }
-            // The wallet refuses coins below 0.
-            if (type == BoonType::SoftBonus) {
-                CheckNotNegative(offer.BoonValues[j].Amount, effect, "Amount", "reward", faults);
+            // Only a spell room's card names the spell whose recipes it gives.
+            if (type == BoonType::NewRecipe) {
+                faults.push_back(
+                    {effect, "Type", "an offer cannot give NewRecipe, which only a spell room's card names"});
+            }
+            // The rune that it raises may be the dearest, which would then cost more than mana can hold.
+            if (type == BoonType::RandomRuneCostIncrease && mostCost + offer.BoonValues[j].Amount > maxMana) {
+                faults.push_back({effect, "Amount",
+                                  fmt::format("a rune that it raises may cost {}, more than MaxMana {}",
+                                              mostCost + offer.BoonValues[j].Amount, maxMana)});
             }
         }
-        CheckNotNegative(offer.DropChancePercent, record, "DropChancePercent", "chance", faults);
-        CheckNotNegative(offer.TutorialDropChancePercent, record, "TutorialDropChancePercent", "chance", faults);
     }
 }
 
@@ -397,28 +557,22 @@ void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
         if (std::ranges::find(GameConst::ShopRarities, rarity) == GameConst::ShopRarities.end()) {
             faults.push_back({record, "Rare", "the shop has no section for the rarity " + engine::EnumName(rarity)});
         }
-        CheckNotNegative(shop.CurrencyShopDTO[i].Count, record, "Count", "count", faults);
-        CheckNotNegative(shop.CurrencyShopDTO[i].Price, record, "Price", "price", faults);
     }
     // The shop shows every chest, and its purchase opens the first of its type.
     CheckOnce(shop.LootBoxesDTOs, &LootBoxDTO::LootBoxType, "ShopDto.LootBoxesDTOs", "LootBoxType", "chest", faults);
-    for (size_t i = 0; i < shop.LootBoxesDTOs.size(); ++i) {
-        const std::string record = Item("ShopDto.LootBoxesDTOs", i);
-        CheckNotNegative(float(shop.LootBoxesDTOs[i].RewardsCount), record, "RewardsCount", "count", faults);
-        CheckNotNegative(float(shop.LootBoxesDTOs[i].PriceValue), record, "PriceValue", "price", faults);
-    }
 }
 
 }  // namespace
 
 std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     std::vector<ContentFault> faults;
+    CheckFields(data, "", faults);
     CheckPlayer(data.PlayerDto, faults);
     CheckShop(data.ShopDto, faults);
     CheckSpells(data, faults);
     CheckEnemies(data, faults);
     CheckLocations(data, faults);
-    CheckBoons(data.BoonRoomDto, faults);
+    CheckBoons(data.BoonRoomDto, data.PlayerDto, faults);
     return faults;
 }
 

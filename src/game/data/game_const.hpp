@@ -31,6 +31,11 @@ inline constexpr char DummyScene[] = "DummyScene";
 
 // The places for enemies in the battle scene, and so the most enemies that a battle room may list.
 inline constexpr int EnemyPlaces = 3;
+// The most runes that the battle screen shows in a row at any shape: a plank of its spell book has room for a recipe
+// of three, and so the pad has at most three slots, and a spell at most three runes.
+inline constexpr int RuneSlots = 3;
+// The places of the chest-opening window for what one chest gives: its recipes, and coins for the draws that find none.
+inline constexpr int ChestPlaces = 6;
 // The rarities of the shop's sections of recipe offers, one each, as its template lays them out.
 inline constexpr std::array ShopRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
 // The mage's stats that the battle and the windows ask for.
@@ -55,6 +60,13 @@ inline constexpr float BoonWindowTimer = 10;
 // What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
 inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;
 inline constexpr SpellId ShopLessonSpell = SpellId::PeriodicHealingSpell;
+
+// The runes that the lessons have the mage enter for a cast, in their order: the fireball and the water bubbles of the
+// first lesson, the shield of the third and the heal of the spell book's. The first lesson begins with one Fire rune.
+inline constexpr std::array FireballLessonRunes{ElementType::Fire, ElementType::Fire};
+inline constexpr std::array WaterBubblesLessonRunes{ElementType::Air, ElementType::Air, ElementType::Water};
+inline constexpr std::array ShieldLessonRunes{ElementType::Air, ElementType::Air, ElementType::Earth};
+inline constexpr std::array HealLessonRunes{ElementType::Water, ElementType::Water};
 
 // The two offers that the second lesson shows, by name.
 inline constexpr char TutorialBoon1[] = "More Pain More Gain";

@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
 #include "engine/scene/resources.hpp"
+#include "game/data/field_ranges.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/levels/level.hpp"
@@ -36,6 +38,14 @@ size_t IndexOf(const std::vector<Record>& records, Field Record::*field, const F
 // Takes one figure out of the spell's list.
 void DropFigure(SpellDTO& spell, ActionType action, StatType type) {
     std::erase_if(spell.Stats, [&](const ActionStat& stat) { return stat.Action == action && stat.Type == type; });
+}
+
+// The refusal of a figure outside the range of its row: "-1 is out of range: the field takes 1 to 1000000, as ...".
+std::string OutOfRange(std::string_view value, std::string_view record, std::string_view field,
+                       std::string_view kind = {}) {
+    const FieldRange* range = FindRange(record, field, kind);
+    if (!range) throw std::out_of_range("No range for the field");
+    return fmt::format("{} is out of range: the field takes {}, as {}", value, range->Text(), range->Why);
 }
 
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
@@ -100,7 +110,7 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
              data.SpellsList.at(0).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire,
                                                      ElementType::Water, ElementType::Air};
          },
-         "SpellsList[0].ElementsRecipe[4]: a spell has only 3 places for runes"},
+         "SpellsList[0].ElementsRecipe[4]: the recipe of FireBall has 4 runes, and MaxSpellLength is 3"},
         // None is no rune.
         {[](GameDTO& data) {
              data.SpellsList.at(0).ElementsRecipe = {ElementType::None, ElementType::Fire, ElementType::Fire,
@@ -108,15 +118,15 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          ""},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(1).Count = -1; },
-         "ShopDto.CurrencyShopDTO[1].Count: the count -1 is below 0"},
+         "ShopDto.CurrencyShopDTO[1].Count: " + OutOfRange("-1", "CurrencyShopDTO", "Count")},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
-         "ShopDto.CurrencyShopDTO[0].Price: the price -60 is below 0"},
+         "ShopDto.CurrencyShopDTO[0].Price: " + OutOfRange("-60", "CurrencyShopDTO", "Price")},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(1).RewardsCount = -5; },
-         "ShopDto.LootBoxesDTOs[1].RewardsCount: the count -5 is below 0"},
+         "ShopDto.LootBoxesDTOs[1].RewardsCount: " + OutOfRange("-5", "LootBoxDTO", "RewardsCount")},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(0).PriceValue = -1; },
-         "ShopDto.LootBoxesDTOs[0].PriceValue: the price -1 is below 0"},
+         "ShopDto.LootBoxesDTOs[0].PriceValue: " + OutOfRange("-1", "LootBoxDTO", "PriceValue")},
         {[](GameDTO& data) { data.EnemyList.at(2).MaxRage = 0; },
-         "EnemyList[2].MaxRage: a rage bar of 0 is full at every blow"},
+         "EnemyList[2].MaxRage: " + OutOfRange("0", "EnemyDTO", "MaxRage")},
         {[](GameDTO& data) {
              std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Mushroom1; });
              for (LocationDTO& location : data.LocationsList) {
@@ -145,7 +155,7 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
              Rooms(data).at(3).RoomType = RoomType::SpellBoon;
              Rooms(data).at(3).SpellId = SpellId::MassHealing;
          },
-         "LocationsList[0].Levels[0].RoomsList[3].SpellId: there is no spell MassHealing for the mage"},
+         "LocationsList[0].Levels[0].RoomsList[3].SpellId: the spell MassHealing is only the enemies'"},
         {[](GameDTO& data) {
              Rooms(data).at(1).RoomType = RoomType::SpellBoon;
              Rooms(data).at(1).SpellId = SpellId::FakeSpell_2;
@@ -170,44 +180,52 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
                  return spell.Id == SpellId::FireBall && spell.AvailableType != AvailableType::Enemy;
              });
          },
-         "SpellsList: there is no spell FireBall for the mage"},
+         // The row of the enemies' FireBall, which has moved up by the one taken out.
+         "SpellsList[" +
+             std::to_string(IndexOf(shipped.SpellsList, &SpellDTO::AvailableType, AvailableType::Enemy) - 1) +
+             "].AvailableType: the spell FireBall is only the enemies', and TutorialCoreStep_1 teaches it"},
         {[](GameDTO& data) {
              std::erase_if(data.SpellsList, [](const SpellDTO& spell) { return spell.Id == SpellId::WaterBubbles; });
          },
-         "SpellsList: there is no spell WaterBubbles for the mage"},
+         "SpellsList: there is no spell WaterBubbles for the mage, and TutorialCoreStep_1 teaches it"},
         {[](GameDTO& data) {
              data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::Id, SpellId::TemporaryHealthSpell)).AvailableType =
                  AvailableType::Fake;
          },
-         "SpellsList: the spell TemporaryHealthSpell is a placeholder"},
+         "SpellsList[" + std::to_string(IndexOf(shipped.SpellsList, &SpellDTO::Id, SpellId::TemporaryHealthSpell)) +
+             "].AvailableType: the spell TemporaryHealthSpell is a placeholder, and TutorialCoreStep_3 teaches it"},
         {[](GameDTO& data) {
              std::erase_if(data.SpellsList,
                            [](const SpellDTO& spell) { return spell.Id == SpellId::PeriodicHealingSpell; });
          },
-         "SpellsList: there is no spell PeriodicHealingSpell for the mage"},
+         "SpellsList: there is no spell PeriodicHealingSpell for the mage, and TutorialMetaStep_4 opens its page, and "
+         "TutorialCoreStep_5 has it cast"},
         {[](GameDTO& data) {
              std::erase_if(data.ShopDto.CurrencyShopDTO, [](const CurrencyShopDTO& offer) {
                  return offer.CurrencyType == CurrencyType::SelfHealingRecipe;
              });
          },
          "ShopDto.CurrencyShopDTO: there is no shop offer of SelfHealingRecipe"},
-        // The shop has a section for each rarity, and an offer of none, as an absent column gives, is shown nowhere.
+        // The shop has a section for each rarity, and an offer of none is shown nowhere.
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(2).Rare = Rarity(0); },
-         "ShopDto.CurrencyShopDTO[2].Rare: the shop has no section for the rarity 0"},
+         "ShopDto.CurrencyShopDTO[2].Rare: 0 is none of the members of Rarity: Common, Rare, Epic, Legendary"},
         // A text that its card does not fill: a placeholder past its values, or a stray brace.
         {[](GameDTO& data) { data.BoonRoomDto.Boons.at(0).Description = "Restore {1}% health"; },
          "BoonRoomDto.Boons[0].Description: a card of the boon " +
-             engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type) + " cannot fill the text: argument not found"},
+             engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type) +
+             " cannot fill the text: it fills {0} with the amount, and nothing else; write {{ and }} for a brace"},
         {[](GameDTO& data) {
              data.BoonRoomDto.Boons.at(IndexOf(data.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::BlockRandomRune))
                  .Description = "The {0}rune is sealed for {1}";
          },
          "BoonRoomDto.Boons[" +
              std::to_string(IndexOf(shipped.BoonRoomDto.Boons, &BoonDTO::Type, BoonType::BlockRandomRune)) +
-             "].Description: a card of the boon BlockRandomRune cannot fill the text: argument not found"},
+             "].Description: a card of the boon BlockRandomRune cannot fill the text: it fills {0} with the rune, and "
+             "nothing else; write {{ and }} for a brace"},
         {[](GameDTO& data) { data.BoonRoomDto.Boons.at(1).Description = "Take {0} coins {"; },
          "BoonRoomDto.Boons[1].Description: a card of the boon " +
-             engine::EnumName(shipped.BoonRoomDto.Boons.at(1).Type) + " cannot fill the text: invalid format string"},
+             engine::EnumName(shipped.BoonRoomDto.Boons.at(1).Type) +
+             " cannot fill the text: it fills {0} with the amount, and nothing else; write {{ and }} for a brace"},
         // A rune boon fills both, and the card of a spell shows its text as written.
         {[](GameDTO& data) {
              data.BoonRoomDto.Boons
@@ -252,11 +270,13 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          ""},
         // Gains below 0, which the wallet refuses while the battle's result counts them.
-        {[](GameDTO& data) { data.EnemyList.at(3).Reward = -12; }, "EnemyList[3].Reward: the reward -12 is below 0"},
+        {[](GameDTO& data) { data.EnemyList.at(3).Reward = -12; },
+         "EnemyList[3].Reward: " + OutOfRange("-12", "EnemyDTO", "Reward")},
         {[](GameDTO& data) { Rooms(data).at(4).GoldMultiplier = -2; },
-         "LocationsList[0].Levels[0].RoomsList[4].GoldMultiplier: the multiplier -2 is below 0"},
+         "LocationsList[0].Levels[0].RoomsList[4].GoldMultiplier: " + OutOfRange("-2", "RoomDTO", "GoldMultiplier")},
         {[](GameDTO& data) { data.PlayerDto.NoRecipesInLootBoxCompensation = -50; },
-         "PlayerDto.NoRecipesInLootBoxCompensation: the reward -50 is below 0"},
+         "PlayerDto.NoRecipesInLootBoxCompensation: " +
+             OutOfRange("-50", "PlayerDTO", "NoRecipesInLootBoxCompensation")},
         {[](GameDTO& data) {
              data.BoonRoomDto.CombineBoons
                  .at(IndexOf(data.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile")))
@@ -266,22 +286,22 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "BoonRoomDto.CombineBoons[" +
              std::to_string(
                  IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile"))) +
-             "].BoonValues[0].Amount: the reward -120 is below 0"},
-        // Only a battle room pays for its enemies.
-        {[](GameDTO& data) { Rooms(data).at(3).GoldMultiplier = -1; }, ""},
+             "].BoonValues[0].Amount: " + OutOfRange("-120", "BoonValue", "Amount", "SoftBonus")},
         // References, counts, prices, lengths and weights that the game reads elsewhere.
         {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = 0; },
-         "PlayerDto.MaxSpellLength: a spell has no place for a rune"},
+         "PlayerDto.MaxSpellLength: " + OutOfRange("0", "PlayerDTO", "MaxSpellLength")},
         {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
-         "PlayerDto.UpgradableStats[2].Cost: the price -40 is below 0"},
+         "PlayerDto.UpgradableStats[2].Cost: " + OutOfRange("-40", "UpgradableStat", "Cost")},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.push_back(data.PlayerDto.RarityCostList.at(0)); },
          "PlayerDto.RarityCostList[4].Type: a second row is for the rarity Common"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(1).SoftUpgradeLvlCoeff = -140; },
-         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: the price -140 is below 0"},
+         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: " +
+             OutOfRange("-140", "RarityCostDTO", "SoftUpgradeLvlCoeff")},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(2).UnlockShardsAmount = -2; },
-         "PlayerDto.RarityCostList[2].UnlockShardsAmount: the price -2 is below 0"},
+         "PlayerDto.RarityCostList[2].UnlockShardsAmount: " + OutOfRange("-2", "RarityCostDTO", "UnlockShardsAmount")},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(3).ShardsUpgradeLvlCoeff = -2; },
-         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: the price -2 is below 0"},
+         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: " +
+             OutOfRange("-2", "RarityCostDTO", "ShardsUpgradeLvlCoeff")},
         {[](GameDTO& data) {
              std::erase_if(data.PlayerDto.MagickElementsList,
                            [](const ElementDTO& rune) { return rune.Id == ElementType::Air; });
@@ -295,7 +315,7 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         {[](GameDTO& data) { data.SpellsList.at(2).Descriptions.pop_back(); },
          "SpellsList[2].Descriptions: there is no description of level 3"},
         {[](GameDTO& data) { data.SpellsList.at(3).RecipeDropChance = -8; },
-         "SpellsList[3].RecipeDropChance: the chance -8 is below 0"},
+         "SpellsList[3].RecipeDropChance: " + OutOfRange("-8", "SpellDTO", "RecipeDropChance")},
         {[](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(0)); },
          "SpellsList[" + std::to_string(shipped.SpellsList.size()) + "].Id: a second row is for the spell FireBall"},
         {[](GameDTO& data) { data.SpellsList.at(5).ElementsRecipe = {ElementType::None}; },
@@ -323,13 +343,14 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "BoonRoomDto.Boons[" + std::to_string(shipped.BoonRoomDto.Boons.size()) +
              "].Type: a second row is for the boon " + engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type)},
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(3).DropChancePercent = -8; },
-         "BoonRoomDto.CombineBoons[3].DropChancePercent: the chance -8 is below 0"},
+         "BoonRoomDto.CombineBoons[3].DropChancePercent: " + OutOfRange("-8", "CombineBoonDTO", "DropChancePercent")},
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(4).TutorialDropChancePercent = -5; },
-         "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: the chance -5 is below 0"},
+         "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: " +
+             OutOfRange("-5", "CombineBoonDTO", "TutorialDropChancePercent")},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
          "ShopDto.LootBoxesDTOs[2].LootBoxType: a second row is for the chest RARE"},
         {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
-         "PlayerDto.MagickElementsList[1].Manacost: the cost -4 is below 0"},
+         "PlayerDto.MagickElementsList[1].Manacost: " + OutOfRange("-4", "ElementDTO", "Manacost")},
         {[](GameDTO& data) {
              auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
              difficulties.push_back(difficulties.at(0));
@@ -361,7 +382,6 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
              enemys.Stats.clear();
              data.SpellsList.at(0).RecipeDropChance = 0;
              data.ShopDto.CurrencyShopDTO.at(0).Price = 0;
-             data.ShopDto.LootBoxesDTOs.at(0).RewardsCount = 0;
              data.BoonRoomDto.CombineBoons.at(0).DropChancePercent = 0;
          },
          ""},
@@ -383,12 +403,142 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
     }
 }
 
+// Each figure within what play needs of it, and the figures that play weighs against each other.
+TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    const size_t spring =
+        IndexOf(shipped.ShopDto.CurrencyShopDTO, &CurrencyShopDTO::CurrencyType, CurrencyType::SelfHealingRecipe);
+    const size_t enemysFireBall = IndexOf(shipped.SpellsList, &SpellDTO::AvailableType, AvailableType::Enemy);
+    const size_t common = IndexOf(shipped.PlayerDto.RarityCostList, &RarityCostDTO::Type, Rarity::Common);
+    const auto boon = [&shipped](const char* name) {
+        return IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string(name));
+    };
+    const struct {
+        std::function<void(GameDTO&)> Edit;
+        std::string Error;
+    } cases[] = {
+        {[&](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(spring).Count = 0; },
+         "ShopDto.CurrencyShopDTO[" + std::to_string(spring) +
+             "].Count: " + OutOfRange("0", "CurrencyShopDTO", "Count")},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(0).RewardsCount = 0; },
+         "ShopDto.LootBoxesDTOs[0].RewardsCount: " + OutOfRange("0", "LootBoxDTO", "RewardsCount")},
+        {[](GameDTO& data) { data.EnemyList.at(4).Health = 0; },
+         "EnemyList[4].Health: " + OutOfRange("0", "EnemyDTO", "Health")},
+        {[](GameDTO& data) { data.EnemyList.at(4).Health = 0.5f; },
+         "EnemyList[4].Health: " + OutOfRange("0.5", "EnemyDTO", "Health")},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = -1.4f;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[0].Amount: " + OutOfRange("-1.4", "BoonValue", "Amount", "IncreaseManaRegen")},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Max Health Bonus")).BoonValues.at(0).Amount = 0; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Max Health Bonus")) +
+             "].BoonValues[0].Amount: " + OutOfRange("0", "BoonValue", "Amount", "MaxHealthBonus")},
+        {[](GameDTO& data) { data.SpellsList.at(2).TargetsNumber = 0; },
+         "SpellsList[2].TargetsNumber: " + OutOfRange("0", "SpellDTO", "TargetsNumber", "FromCore")},
+        {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = GameConst::RuneSlots + 1; },
+         "PlayerDto.MaxSpellLength: " +
+             OutOfRange(std::to_string(GameConst::RuneSlots + 1), "PlayerDTO", "MaxSpellLength")},
+        {[](GameDTO& data) { data.PlayerDto.MaxMana = 0; },
+         "PlayerDto.MaxMana: " + OutOfRange("0", "PlayerDTO", "MaxMana")},
+        // No limit, and a placeholder that is never cast.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Heal")).MaxDropCount = -1;
+             data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::AvailableType, AvailableType::Fake)).TargetsNumber =
+                 0;
+         },
+         ""},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Heal")).MaxDropCount = -2; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
+             "].MaxDropCount: " + OutOfRange("-2", "CombineBoonDTO", "MaxDropCount")},
+        // A member that the data left out.
+        {[](GameDTO& data) { data.LocationsList.at(1).Levels.at(0).RoomsList.at(0).RoomType = RoomType(0); },
+         "LocationsList[1].Levels[0].RoomsList[0].RoomType: 0 is none of the members of RoomType: Transition, Battle, "
+         "Boon, SpellBoon"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(1).LootBoxType = LootBoxType(3); },
+         "ShopDto.LootBoxesDTOs[1].LootBoxType: 3 is none of the members of LootBoxType: RARE, EPIC"},
+        // Mana never rises above its most.
+        {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(0).Manacost = 25; },
+         "PlayerDto.MagickElementsList[0].Manacost: a " +
+             engine::EnumName(shipped.PlayerDto.MagickElementsList.at(0).Id) +
+             " rune that costs 25 can never be paid, as MaxMana is 20"},
+        {[](GameDTO& data) {
+             for (ElementDTO& rune : data.PlayerDto.MagickElementsList) {
+                 if (rune.Id == ElementType::Earth) rune.Manacost = 13;
+             }
+         },
+         "PlayerDto.MaxMana: TutorialCoreStep_3 has the mage cast Air, Air, Earth, which costs 21 mana, more than "
+         "MaxMana 20"},
+        // A new game begins in the first level of First.
+        {[](GameDTO& data) { data.LocationsList.at(0).AvailableFromStart = false; },
+         "LocationsList[0].AvailableFromStart: a new game begins in First, so it must be open from the start"},
+        {[](GameDTO& data) { data.LocationsList.at(0).Levels.at(0).AvailableFromStart = false; },
+         "LocationsList[0].Levels[0].AvailableFromStart: a new game begins in the first level of First, so it must be "
+         "open from the start"},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("More Pain More Gain")).BoonValues.at(1).Amount = 17;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("More Pain More Gain")) +
+             "].BoonValues[1].Amount: a rune that it raises may cost 21, more than MaxMana 20"},
+        // Wild magic of a full pad.
+        {[](GameDTO& data) { data.PlayerDto.SpellLengthMultipliers.pop_back(); },
+         "PlayerDto.SpellLengthMultipliers: wild magic of 3 runes has no multiplier, as MaxSpellLength is 3"},
+        // A lesson's spell is unlocked by the recipe that its card gives, and the shop lesson's by one purchase.
+        {[&](GameDTO& data) { data.PlayerDto.RarityCostList.at(common).UnlockShardsAmount = 2; },
+         "PlayerDto.RarityCostList[" + std::to_string(common) +
+             "].UnlockShardsAmount: a Common spell takes 2 recipes to unlock, and TutorialCoreStep_1 gives FireBall "
+             "only 1"},
+        {[&](GameDTO& data) {
+             data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::Id, SpellId::PeriodicHealingSpell)).Rarity =
+                 Rarity::Rare;
+         },
+         "PlayerDto.RarityCostList[" +
+             std::to_string(IndexOf(shipped.PlayerDto.RarityCostList, &RarityCostDTO::Type, Rarity::Rare)) +
+             "].UnlockShardsAmount: a Rare spell takes 2 recipes to unlock, and TutorialMetaStep_4 gives "
+             "PeriodicHealingSpell only 1"},
+        // The card of a recipe names its spell, which only a spell room has.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Heal")).BoonValues.at(0).Type = BoonType::NewRecipe;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
+             "].BoonValues[0].Type: an offer cannot give NewRecipe, which only a spell room's card names"},
+        // The enemies' casts find their spell by its id.
+        {[&](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(enemysFireBall)); },
+         "SpellsList[" + std::to_string(shipped.SpellsList.size()) +
+             "].Id: a second row is for the enemies' spell FireBall"},
+    };
+    for (const auto& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        if (edited.Error.empty()) {
+            EXPECT_THAT(faults, testing::IsEmpty());
+        } else {
+            ASSERT_FALSE(faults.empty());
+            EXPECT_EQ(faults[0].Path() + ": " + faults[0].Problem, edited.Error);
+        }
+    }
+}
+
 // The check allows a room as many enemies as the battle scene has places.
 TEST(ContentCheck, TheBattleHasAPlaceForEachEnemyThatARoomMayList) {
     test::GameEngine game;
     auto& scenes = game.Use<engine::Scenes>();
     scenes.Open(GameConst::BattleScene);
     EXPECT_EQ(scenes.FindComponent<Level>()->EnemyPositions.size(), size_t(GameConst::EnemyPlaces));
+}
+
+// The check allows a chest as many recipes as the chest-opening window has places in its grid.
+TEST(ContentCheck, TheChestWindowHasAPlaceForEachRewardThatAChestMayGive) {
+    const nlohmann::json places =
+        nlohmann::json::parse(engine::ReadFile("assets/GameData/GUI/LootBoxMediator.json"))["children"]["Places"];
+    const nlohmann::json& grid = places["components"]["GridLayout"];
+    const auto fit = [&](int axis) {
+        const float room = places["size"][axis], cell = grid["cellSize"][axis], gap = grid["spacing"][axis];
+        return int((room + gap) / (cell + gap));
+    };
+    EXPECT_EQ(fit(0) * fit(1), GameConst::ChestPlaces);
 }
 
 // The check allows an offer of each rarity that the shop's template has a section for.

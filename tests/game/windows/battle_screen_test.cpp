@@ -479,6 +479,32 @@ TEST_F(BattleScreen, TheBookPausesTheGameAndListsWhatIsOwned) {
     EXPECT_EQ(Slots(), "---");
 }
 
+// The content check allows a spell as many runes as a plank of the book shows beside its title, at any shape.
+TEST_F(BattleScreen, APlankOfTheBookShowsTheLongestRecipeThatTheDataMayHave) {
+    Game.Click("OpenBook");
+    const auto control = Game.FindControl("FireBall");
+    ASSERT_TRUE(control);
+    engine::Object& plank = *control->Source;
+    SpellCounter& recipe = plank.Find("Recipe")->GetComponent<SpellCounter>();
+    const auto fits = [&] {
+        Game.Step(2);
+        const engine::Rect title = plank.Find("Title")->WorldRect();
+        return std::ranges::all_of(recipe.MagicCounterViews(), [&](const auto& slot) {
+            const engine::Rect place = slot->GetObject().WorldRect();
+            return place.Intersection(plank.WorldRect()) == place && place.Intersection(title).IsEmpty();
+        });
+    };
+    const auto& slot = Game.Service<AssetProvider>().GetMagicSpellCounterView();
+    recipe.InitSpellCounter(slot, GameConst::RuneSlots - int(recipe.MagicCounterViews().size()));
+    ASSERT_EQ(recipe.MagicCounterViews().size(), size_t(GameConst::RuneSlots));
+    for (const engine::PixelSize size : {engine::PixelSize{540, 960}, {768, 1024}, {1170, 2532}}) {
+        Game.Resize(size);
+        EXPECT_TRUE(fits()) << size.Width;
+    }
+    recipe.InitSpellCounter(slot, 1);
+    EXPECT_FALSE(fits());
+}
+
 TEST_F(BattleScreen, AMageWhoCastsUntilHeHasFadedAwayLosesWithoutAnError) {
     Game.SetFrameRate(10);
     GameAspect& battle = *Game.Battle();

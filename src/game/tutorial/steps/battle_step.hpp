@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/data/enums.hpp"
@@ -20,7 +21,7 @@ struct SpellLesson {
     CurrencyType Recipe{};
     int PracticeTargets = 0;
     std::string Text;
-    std::vector<ElementType> Runes;
+    std::span<const ElementType> Runes;
     // What its analytics steps begin with.
     std::string Name;
 };

@@ -36,7 +36,7 @@ const SpellLesson FireballLesson{
     .Recipe = CurrencyType::FireBallRecipe,
     .PracticeTargets = 1,
     .Text = "Behold! Sorcery! The might of your spells flows from your runes!",
-    .Runes = {Fire, Fire},
+    .Runes = GameConst::FireballLessonRunes,
     .Name = "Fireball",
 };
 
@@ -46,7 +46,7 @@ const SpellLesson WaterBubblesLesson{
     .Recipe = CurrencyType::WaterBubblesRecipe,
     .PracticeTargets = 2,
     .Text = "It's more effective against multiple enemies if the spell hits them both!",
-    .Runes = {Air, Air, Water},
+    .Runes = GameConst::WaterBubblesLessonRunes,
     .Name = "TwoDrops",
 };
 
@@ -55,7 +55,7 @@ const SpellLesson ShieldLesson{
     .Spell = SpellId::TemporaryHealthSpell,
     .Recipe = CurrencyType::TemporaryHealthSpellRecipe,
     .Text = "You can't win with attack spells alone. Here's a Shield spell - it blocks enemy attacks.",
-    .Runes = {Air, Air, Earth},
+    .Runes = GameConst::ShieldLessonRunes,
     .Name = "Shield",
 };
 
@@ -221,11 +221,12 @@ Routine TutorialCoreStep_5::WaitPlayerCastHeal() {
     RollBackRunes();
     _tutorialMediator->ShowUpperText(RepeatHint);
     _messenger.Pub(InputLock{.Locked = false});
-    co_await WaitPlayerPressRune(Water);
+    const auto& runes = GameConst::HealLessonRunes;
+    co_await WaitPlayerPressRune(runes[0]);
     SendTutorialEvent("SpellBookWaterRuneFirst");
-    co_await WaitPlayerPressRune(Water);
+    co_await WaitPlayerPressRune(runes[1]);
     SendTutorialEvent("SpellBookWaterRuneSecond");
-    co_await WaitPlayerCast(Water);
+    co_await WaitPlayerCast(runes.back());
     SendTutorialEvent("SpellBookMainButton");
     _tutorialMediator->HideText();
 }
