@@ -141,9 +141,14 @@ protected:
 };
 
 TEST_F(Importer, TheShippedDataIsWhatTheSheetsSay) {
+    std::vector<std::string> lines;
+    _log.AddSink([&lines](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     Import(Sheets);
     EXPECT_TRUE(Output() == engine::ReadFile(ShippedData)) << "Run: runewalk-import " << Sheets << " " << ShippedData;
-    EXPECT_THAT(_warnings, testing::IsEmpty());
+    // Each page in turn, and nothing else.
+    EXPECT_THAT(lines, ElementsAre("parse PlayerDto successfully", "parse ShopDTO successfully",
+                                   "parse SpellsList successfully", "parse EnemyList successfully",
+                                   "parse LocationsList successfully", "parse BoonRoomDTO successfully"));
 }
 
 TEST_F(Importer, DownloadedPagesGiveTheSameDataAsAFolder) {
@@ -345,7 +350,14 @@ TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
     EXPECT_EQ(spells[1].Id, game::SpellId::WaterBubbles);
     EXPECT_THAT(spells[1].Stats, ElementsAre(worth(1.5), worth(-2)));
     EXPECT_TRUE(spells[1].ElementsRecipe.empty());
-    EXPECT_THAT(_warnings, testing::IsEmpty());
+    // The cell that filled a field is where the spreadsheet shows it, notes and blank rows counted.
+    const auto placed = [&](const std::string& path) {
+        const Cell& cell = _cells.at(path).Cell;
+        return fmt::format("row {}, column {}: {}", cell.Row, cell.Column, cell.Text);
+    };
+    EXPECT_EQ(placed("List[0].Name"), "row 3, column 3: Fire, \"hot\"");
+    EXPECT_EQ(placed("List[1].Stats[1].Value"), "row 10, column 3: -2");
+    EXPECT_EQ(placed("List[0].ElementsRecipe[2]"), "row 13, column 5: Fire");
 }
 
 TEST_F(Importer, SaysWhereAPageIsWrong) {
@@ -446,8 +458,9 @@ TEST_F(Importer, AcceptsASectionPutAsideAndAnOwnerOfARecordWithoutAKey) {
                                         "--> Texts\nKEY,Owner,Type\n1,anyone,HealthRegen\n2,,SoftBonus"),
                                    _log, _cells)
                            .ParseSingle<game::BoonRoomDTO>("BoonRoomDto");
-    EXPECT_EQ(boons.Boons.size(), 2u);
-    EXPECT_THAT(_warnings, testing::IsEmpty());
+    std::vector<game::BoonType> types;
+    for (const game::BoonDTO& boon : boons.Boons) types.push_back(boon.Type);
+    EXPECT_THAT(types, ElementsAre(game::BoonType::HealthRegen, game::BoonType::SoftBonus));
 }
 
 }  // namespace

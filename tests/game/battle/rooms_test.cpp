@@ -117,12 +117,21 @@ TEST_F(Rooms, AWinReportsTheLocationThatWasPlayedNotTheOneItUnlocked) {
 }
 
 TEST_F(Rooms, ASpellBoonRoomOfAnUnknownSpellFailsOnlyItsRoom) {
-    // Data that the game's own check refuses; the room's failure must still be an error, not a broken heap.
-    Start({BattleRoom({}), {.RoomType = RoomType::SpellBoon, .SpellId = SpellId::Default}});
-    _engine.ExpectError("No entry for the SpellId Default");
+    // Data that the game's own check refuses; the room's failure must still be one error, not a broken heap, and
+    // the mage walks on to fight in the next room.
+    Start({BattleRoom({}), {.RoomType = RoomType::SpellBoon, .SpellId = SpellId::Default}, BattleRoom({Foe})});
     const auto& offers = Rig().Listen<OpenBoonWindow>();
-    Run(8);
+    const auto& battles = Rig().Listen<EnterBattleRoom>();
+    RunsUntil([&] { return battles.size() == 2; });
+    EXPECT_EQ(RoomIndex(), 2);
     EXPECT_TRUE(offers.empty());
+    EXPECT_THAT(_engine.TakeErrors(), ElementsAre(testing::HasSubstr("No entry for the SpellId Default")));
+
+    RunsUntil([&] { return !World().AliveEnemiesIt.IsEmpty(); });
+    EXPECT_FALSE(Get<TouchInputService>().IsLockedInput());
+    Hit(EnemyAt(0), 1000);
+    RunsUntil([&] { return Rig().Result().has_value(); });
+    EXPECT_TRUE(Rig().Result()->Win);
 }
 
 TEST_F(Rooms, GivingUpTwiceInOneRunReportsTwoLosses) {

@@ -51,7 +51,14 @@ void BoonRoomSystem::Open(Entity rooms) {
     BoonTrigger& room = _aspect.BoonTriggers.Get(rooms);
     room.IsShown = true;
     room.Timer = GameConst::BoonWindowTimer;
-    std::vector<BoonWithPayload> offers = room.SpellBoon ? SpellOffer(room.SpellId) : OrdinaryOffers();
+    std::vector<BoonWithPayload> offers;
+    try {
+        offers = room.SpellBoon ? SpellOffer(room.SpellId) : OrdinaryOffers();
+    } catch (...) {
+        // A room whose offers cannot be made is passed by, so that its failure ends that room and not the battle.
+        Leave(rooms);
+        throw;
+    }
     if (offers.empty()) return Leave(rooms);
     _messenger.Pub(OpenBoonWindow{std::move(offers)});
     _messenger.Pub(EnterBoonRoom{});
