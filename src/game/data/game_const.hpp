@@ -55,6 +55,8 @@ inline constexpr float BoonWindowTimer = 10;
 // What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
 inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;
 inline constexpr SpellId ShopLessonSpell = SpellId::PeriodicHealingSpell;
+// The spells whose recipes the core lessons hand out, in rooms that they turn into spell rooms.
+inline constexpr std::array RoomLessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell};
 
 // The two offers that the second lesson shows, by name.
 inline constexpr char TutorialBoon1[] = "More Pain More Gain";
