@@ -13,6 +13,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/app/game.hpp"
+#include "game/app/hub_check.hpp"
 #include "game/app/startup_flags.hpp"
 #include "game/app/template_check.hpp"
 #include "game/app/window_wiring.hpp"
@@ -20,6 +21,7 @@
 #include "game/battle/debug_aspect.hpp"
 #include "game/battle/preview/dummy_game_play_service.hpp"
 #include "game/battle/spell_service.hpp"
+#include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/analytic_service.hpp"
 #include "game/services/assets/asset_provider.hpp"
@@ -123,6 +125,9 @@ engine::Task<> Bootstrap::RegisterServices() {
 
     auto& resources = Use<engine::Resources>();
     const auto prefabHub = resources.Load<PrefabHub>(_prefabHub);
+    // A record that the table would show by another's entry stops the start, as a broken template does.
+    CheckHubCoversData(staticData.GameDTO(), resources.FileOf(GameConst::GameDataFilePath), *prefabHub,
+                       resources.Document(_prefabHub));
     auto& assets = services.Make<AssetProvider>(context);
     assets.Initialize(prefabHub, resources.Load<SoundsHub>(_soundsHub));
     auto& sound = services.Reg(*_soundService);

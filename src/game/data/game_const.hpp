@@ -60,6 +60,8 @@ inline constexpr float BoonWindowTimer = 10;
 // What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
 inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;
 inline constexpr SpellId ShopLessonSpell = SpellId::PeriodicHealingSpell;
+// The spells whose recipes the core lessons hand out, in rooms that they turn into spell rooms.
+inline constexpr std::array RoomLessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell};
 
 // The runes that the lessons have the mage enter for a cast, in their order: the fireball and the water bubbles of the
 // first lesson, the shield of the third and the heal of the spell book's. The first lesson begins with one Fire rune.

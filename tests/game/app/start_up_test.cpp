@@ -101,6 +101,22 @@ public:
     }
 };
 
+// The start on the copy stops for good behind the failure curtain, which names `file` and `field`, and `what`.
+void ExpectRefused(const AssetsCopy& assets, const std::string& file, const std::string& field,
+                   const std::string& what = "") {
+    test::TestGame game({.AssetsFolder = assets.Path()});
+    game.ExpectError(file);
+
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
+    EXPECT_FALSE(game.State()) << "no state is entered";
+    // Nothing lifts it again.
+    game.Run(5);
+    EXPECT_TRUE(game.Shows("The game could not start"));
+    EXPECT_TRUE(game.Shows(file + ": " + field + ": "));
+    EXPECT_TRUE(game.Shows(what));
+    EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 1);
+}
+
 // What the battle or a window would meet only when it builds the template is found at the start.
 TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
     const struct {
@@ -134,17 +150,77 @@ TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
         SCOPED_TRACE(mistake.Replacement);
         const AssetsCopy assets;
         assets.Edit("GameData/" + std::string(mistake.File), mistake.Text, mistake.Replacement);
-        test::TestGame game({.AssetsFolder = assets.Path()});
-        game.ExpectError(mistake.Named);
-
-        EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
-        EXPECT_FALSE(game.State()) << "no state is entered";
-        // Nothing lifts it again.
-        game.Run(5);
-        EXPECT_TRUE(game.Shows("The game could not start"));
-        EXPECT_TRUE(game.Shows(std::string(mistake.Named) + ": " + mistake.Field + ": "));
-        EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 1);
+        ExpectRefused(assets, mistake.Named, mistake.Field);
     }
+}
+
+// A record of the game data that play looks up in a list of the table, and for which the list has no entry of
+// its own, would be shown as another entry's, or not at all: the start names it instead.
+TEST(StartUp, ARecordThatTheTableWouldShowByAnotherEntryStopsTheStartAndIsNamed) {
+    const struct {
+        const char* File;
+        const char* Text;
+        const char* Replacement;
+        // The field of PrefabHub.json that the curtain names, and the record that it is wanted for.
+        const char* Field;
+        const char* Record;
+    } cases[] = {
+        // An enemy of a battle room, which would come in with the first entry's body.
+        {"PrefabHub.json", R"({"Id": "Mushroom2", "View": "GameData/Characters/Enemies/Mushroom2"},)", "",
+         "enemyPrefabs", "EnemyId Mushroom2"},
+        {"PrefabHub.json", R"({"Id": "Skaven2", "View": "GameData/Characters/Enemies/Skaven2"})",
+         R"({"Id": "Skaven2"})", "enemyPrefabs[12]", "EnemyId Skaven2"},
+        // A spell that the mage casts at an enemy, and the plain attack of the first lesson's enemy.
+        {"PrefabHub.json", R"({"Id": "FireBall", "View": "GameData/Projectiles/FireBall"},)", "", "projectiles",
+         "SpellId FireBall"},
+        {"PrefabHub.json", R"({"Id": "SkullBolt", "View": "GameData/Projectiles/SkullBolt"},)", "", "projectiles",
+         "SpellId SkullBolt"},
+        // A chest of the shop, as it is offered and as it opens.
+        {"PrefabHub.json", R"("Id": "EPIC", "View": "GameData/GUI/Shop/EpicChestOffer")",
+         R"("Id": "RARE", "View": "GameData/GUI/Shop/EpicChestOffer")", "lootBoxPrefabs", "LootBoxType EPIC"},
+        {"PrefabHub.json", R"("Id": "EPIC", "View": "GameData/GUI/Chest/EpicChest")",
+         R"("Id": "RARE", "View": "GameData/GUI/Chest/EpicChest")", "LootBoxes", "LootBoxType EPIC"},
+        // The mark of a rune that an enemy of a room resists, which would be left off.
+        {"PrefabHub.json", R"("Id": "Water", "Sprite": "ui/runes/water_resist")",
+         R"("Id": "None", "Sprite": "ui/runes/water_resist")", "resistImages", "ElementType Water"},
+        {"PrefabHub.json", R"("Id": "Damage", "Sprite": "ui/icons/stat_damage")",
+         R"("Id": "Amount", "Sprite": "ui/icons/stat_damage")", "statSpites", "StatType Damage"},
+        // A spell's row in the book, and its recipe; a first entry without a picture takes the lookup.
+        {"PrefabHub.json", R"("spellSprites": [)", R"("spellSprites": [{"SpellId": "WaterBubbles"},)",
+         "spellSprites[0]", "SpellId WaterBubbles"},
+        {"PrefabHub.json", R"("spellSprites": [)", R"("spellSprites": [{"Id": "FireBallRecipe", "Sprite": ""},)",
+         "spellSprites[0].Sprite", "CurrencyType FireBallRecipe"},
+        // A recipe that a lesson hands out, on the result of its level.
+        {"PrefabHub.json", R"("spellFinishSprites": [)",
+         R"("spellFinishSprites": [{"Id": "WaterBubblesRecipe", "Sprite": ""},)", "spellFinishSprites[0].Sprite",
+         "CurrencyType WaterBubblesRecipe"},
+        {"PrefabHub.json", R"("Id": "Fifth", "Sprite": "pictures/locations/fifth")",
+         R"("Id": "Sixth", "Sprite": "pictures/locations/fifth")", "locationSprites", "LocationId Fifth"},
+        {"PrefabHub.json", R"({"Type": "Air", "Sprite": "ui/runes/air"})",
+         R"({"Type": "None", "Sprite": "ui/runes/air"})", "MagicElementSO.elementSprites", "ElementType Air"},
+        // The data changes, not the table: a healing spell that now flies at an enemy has no projectile.
+        {"GameData.json", "\"TargetType\": \"Self\",\n      \"ActionTypes\": [\n        \"PeriodicHealing\"",
+         "\"TargetType\": \"Enemy\",\n      \"ActionTypes\": [\n        \"PeriodicHealing\"", "projectiles",
+         "SpellId PeriodicHealingSpell"},
+    };
+    for (const auto& mistake : cases) {
+        SCOPED_TRACE(std::string(mistake.Field) + " " + mistake.Record);
+        const AssetsCopy assets;
+        assets.Edit("GameData/" + std::string(mistake.File), mistake.Text, mistake.Replacement);
+        ExpectRefused(assets, "PrefabHub.json", mistake.Field, mistake.Record);
+    }
+}
+
+// What play never looks up, or where the list's fallback is meant, may be left out: an enemy that no room holds,
+// the projectile of a spell that the mage casts on himself, and the colours of a spell's numbers, which turn grey.
+TEST(StartUp, TheTableMayLeaveOutWhatPlayNeverLooksUp) {
+    const AssetsCopy assets;
+    assets.Edit("GameData/PrefabHub.json", R"({"Id": "Vraska", "View": "GameData/Characters/Enemies/Vraska"},)", "");
+    assets.Edit("GameData/PrefabHub.json", R"({"Id": "MirrorSpell", "View": "GameData/Projectiles/MirrorSpell"},)", "");
+    assets.Edit("GameData/PrefabHub.json", R"({"SpellId": "StoneStun", "base": "GameData/DamageColors/Earth"},)", "");
+    test::TestGame game({.AssetsFolder = assets.Path()});
+    StartUp(game);
+    EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 0);
 }
 
 TEST(StartUp, WaitsBehindTheCurtainForAttribution) {

@@ -32,11 +32,6 @@ float SlowDownOf(const GameAspect& aspect, Entity enemy) {
     return factor;
 }
 
-SpellId PlainAttackOf(EnemyId id) {
-    const bool isFirstMushroom = id >= EnemyId::Mushroom1 && id <= EnemyId::Mushroom1_EarthRes;
-    return isFirstMushroom ? SpellId::SkullBolt : SpellId::Default;
-}
-
 // The room is clear when the last of its enemies is gone.
 void CountAsGone(GameAspect& aspect) {
     RoomProgressData& room = aspect.RoomProgressDatas.Get(aspect.RoomsEntity());
@@ -296,6 +291,11 @@ class EnemyRunAwaySystem : public TimedState<Enemies, StateType::RunAway, &GameA
 };
 
 }  // namespace
+
+SpellId PlainAttackOf(EnemyId id) {
+    const bool isFirstMushroom = id >= EnemyId::Mushroom1 && id <= EnemyId::Mushroom1_EarthRes;
+    return isFirstMushroom ? SpellId::SkullBolt : SpellId::Default;
+}
 
 void EnemyStateModule::AddTo(engine::SystemList& systems) const {
     systems.Add<CheckRunAwaySystem>()

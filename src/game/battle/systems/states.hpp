@@ -11,6 +11,9 @@ public:
     void Run() override;
 };
 
+// The spell of the enemy's plain attack, whose projectile it throws (enemy_states.cpp).
+SpellId PlainAttackOf(EnemyId id);
+
 constexpr bool IsFinal(StateType state) {
     return state == StateType::RunAway || state == StateType::Dead;
 }
