@@ -13,6 +13,7 @@
 #include "game/app/bootstrap.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/persistent_data.hpp"
+#include "game/services/screen/loading_curtain.hpp"
 #include "playtest/battle_game.hpp"
 #include "support/game_engine.hpp"
 #include "support/temp_folder.hpp"
@@ -217,7 +218,8 @@ TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
 
         EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
         EXPECT_FALSE(game.State()) << "no state is entered";
-        // Nothing lifts it again.
+        // Nothing lifts it again, not even what lifts it after a start.
+        game.Service<LoadingCurtain>().Hide();
         game.Run(5);
         EXPECT_TRUE(game.Shows("The game could not start"));
         EXPECT_TRUE(game.Shows(std::string(mistake.Named) + ": " + mistake.Field + ": "));
