@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,23 @@ const Json::object_t::value_type& EntryOf(const Json& object, size_t index) {
     return object.get_ref<const Json::object_t&>().Container::at(index);
 }
 
+// The parser quotes the token that it was reading, and a string that was never closed runs to the end of
+// the text. Only the token's end is kept, where the text went wrong.
+std::string ShortenLastRead(std::string_view reason) {
+    constexpr std::string_view Opening = "; last read: '";
+    constexpr size_t Kept = 40;
+    const size_t first = reason.find(Opening);
+    if (first == std::string_view::npos) return std::string(reason);
+    const size_t start = first + Opening.size();
+    size_t end = reason.rfind("'; expected ");
+    if (end == std::string_view::npos || end < start) end = reason.size() - 1;
+    if (end < start || end - start <= Kept) return std::string(reason);
+    size_t from = end - Kept;
+    // Not within a character.
+    while (from < end && (uint8_t(reason[from]) & 0xc0) == 0x80) ++from;
+    return fmt::format("{}…{}", reason.substr(0, start), reason.substr(from));
+}
+
 template <class Vector>
 void ReadNumbers(const JsonReader& json, Vector& value, size_t fewest) {
     if (json.Size() < fewest || json.Size() > size_t(Vector::length())) {
@@ -69,7 +87,8 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string name) {
         return {std::move(name), std::move(root)};
     } catch (const Json::exception& error) {
         const std::string_view reason = error.what();
-        throw DataError(fmt::format("{}: not valid JSON: {}", name, reason.substr(reason.find("] ") + 2)));
+        throw DataError(
+            fmt::format("{}: not valid JSON: {}", name, ShortenLastRead(reason.substr(reason.find("] ") + 2))));
     }
 }
 

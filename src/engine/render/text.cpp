@@ -108,6 +108,46 @@ public:
         return small;
     }
 
+    // Cuts the lines as broken at this size to the room, and ends each cut line with an ellipsis. Tells the
+    // room that they take then.
+    Vec2 Cut(float size, Vec2 room) {
+        constexpr char32_t Ellipsis = U'\u2026';
+        const float width = room.x / size + FitTolerance;
+        const float lines = (room.y / size / LineHeight - 1) / _style.LineSpacing + 1 + FitTolerance;
+        const auto fitting = size_t(std::max(lines, 1.f));
+        const bool dropsLines = Lines.size() > fitting;
+        if (dropsLines) Lines.resize(fitting);
+        const float ellipsis = _fonts.Advance(_style.Font, Ellipsis);
+
+        std::vector<Piece> pieces;
+        std::vector<Line> cut;
+        for (size_t n = 0; n < Lines.size(); ++n) {
+            const Line& line = Lines[n];
+            const bool isCut = (dropsLines && n + 1 == Lines.size()) || line.Width > width;
+            // An empty line may begin past the last piece.
+            const float start = line.Last > line.First ? Pieces[line.First].Start : 0;
+            size_t last = line.Last;
+            while (isCut && last > line.First &&
+                   (Pieces[last - 1].End - start + ellipsis > width || Pieces[last - 1].Item.Code == ' ')) {
+                --last;
+            }
+            const size_t first = pieces.size();
+            pieces.insert(pieces.end(), Pieces.begin() + std::ptrdiff_t(line.First),
+                          Pieces.begin() + std::ptrdiff_t(last));
+            if (isCut) {
+                const float pen = last > line.First ? Pieces[last - 1].End : start;
+                TextLayout::Item item{.Code = Ellipsis};
+                if (last > line.First) item.Tint = Pieces[last - 1].Item.Tint;
+                pieces.push_back({item, pen, pen + ellipsis});
+            }
+            cut.push_back({first, pieces.size(), pieces.size() > first ? pieces.back().End - pieces[first].Start : 0});
+        }
+        Pieces = std::move(pieces);
+        Lines = std::move(cut);
+        const float height = LineHeight * (1 + float(Lines.size() - 1) * _style.LineSpacing);
+        return Vec2(std::ranges::max(Lines, {}, &Line::Width).Width, height) * size;
+    }
+
     std::vector<Piece> Pieces;
     std::vector<Line> Lines;
     bool SplitsWord = false;
@@ -171,7 +211,11 @@ Vec2 TextLayout::Measure(Fonts& fonts, std::string_view text, const TextStyle& s
 void TextLayout::Set(Fonts& fonts, std::string_view text, const TextStyle& style, const Rect& box) {
     Paragraph paragraph(fonts, text, style);
     const float size = paragraph.FittingSize(box.Size());
-    const Vec2 extent = paragraph.Break(size, box.Size().x);
+    Vec2 extent = paragraph.Break(size, box.Size().x);
+    const Vec2 excess = extent - box.Size();
+    if (style.Ellipsis && !paragraph.Lines.empty() && std::max(excess.x, excess.y) > FitTolerance * size) {
+        extent = paragraph.Cut(size, box.Size());
+    }
     _fonts = &fonts;
     _style = style;
     _style.Size = size;

@@ -31,6 +31,9 @@ struct TextStyle {
     float LineSpacing = 1;
     // The ink outline and its drop shadow.
     bool Outline = true;
+    // Whether a text that does not fit even at the smallest size is cut short with an ellipsis: the lines
+    // below the box are left out, and a line wider than the box loses its end.
+    bool Ellipsis = false;
 
     // The share of a box's spare room that lies to the left of the text, and below it.
     Vec2 Bias() const { return {float(Align) / 2, 1 - float(Vertical) / 2}; }

@@ -40,7 +40,7 @@ void Text::Invalidate() {
 }
 
 TextStyle Text::Style() const {
-    return {_font, _size, std::min(_minSize, _size), _align, _vertical, _wrap, _lineSpacing, _outline};
+    return {_font, _size, std::min(_minSize, _size), _align, _vertical, _wrap, _lineSpacing, _outline, _ellipsis};
 }
 
 float Text::PreferredSize(int axis) {

@@ -38,6 +38,7 @@ private:
     bool _wrap = false;
     float _lineSpacing = 1;
     bool _outline = true;
+    bool _ellipsis = false;
 
     TextLayout _lines;
     // The rectangle that the lines were set in, and the width that each preferred size was measured for.
@@ -45,7 +46,8 @@ private:
     std::array<std::optional<float>, 2> _measuredFor;
     Vec2 _preferredSize{0};
 
-    ENGINE_FIELDS(Text, Graphic, _text, _font, _size, _minSize, _align, _vertical, _wrap, _lineSpacing, _outline);
+    ENGINE_FIELDS(Text, Graphic, _text, _font, _size, _minSize, _align, _vertical, _wrap, _lineSpacing, _outline,
+                  _ellipsis);
 };
 
 }  // namespace engine

@@ -147,5 +147,21 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     }
 }
 
+TEST(Json, AStringThatIsNeverClosedIsQuotedOnlyByItsEnd) {
+    // Two bytes to a letter, so that the quote could begin within one.
+    std::string text = R"({"Owner": ")";
+    for (int i = 0; i < 2000; ++i) text += "\u00e9";
+    try {
+        FromJson<Purse>(text + "abc", "purse.json");
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, HasSubstr("purse.json: not valid JSON: parse error at line 1, column 4015"));
+        EXPECT_THAT(message, HasSubstr("missing closing quote; last read: '\u2026\u00e9\u00e9"));
+        EXPECT_THAT(message, testing::EndsWith("\u00e9abc'"));
+        EXPECT_LT(message.size(), 200u);
+    }
+}
+
 }  // namespace
 }  // namespace engine

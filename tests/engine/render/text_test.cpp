@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr char32_t Ellipsis = U'\u2026';
+
 class Typesetting : public testing::Test {
 protected:
     // The characters that were set, with a slash between lines and a star for an icon.
@@ -16,7 +18,11 @@ protected:
         std::string shown;
         for (const TextLayout::Item& item : _layout.Items()) {
             if (!shown.empty() && item.Position.y != (&item)[-1].Position.y) shown += '/';
-            shown += item.Icon ? '*' : char(item.Code);
+            if (item.Code == Ellipsis) {
+                shown += "\u2026";
+            } else {
+                shown += item.Icon ? '*' : char(item.Code);
+            }
         }
         return shown;
     }
@@ -85,6 +91,40 @@ TEST_F(Typesetting, ShrinksJustEnoughAndMeasuresWithoutRasterising) {
     EXPECT_EQ(Set("Earthquake", {.MinSize = 20, .Wrap = true}, {{0, 0}, {size.x * 0.75f, 500}}), "Earthquake");
     EXPECT_EQ(_fonts.RasterCount(), 0u);
     EXPECT_EQ(_engine.Host().TextureCount(), 0u);
+}
+
+TEST_F(Typesetting, CutsWhatStillDoesNotFitShortWithAnEllipsis) {
+    const float line = SizeOf("o").y;
+    const Vec2 word = SizeOf("Earth\u2026") + Vec2(4, 0);
+    const TextStyle cut{.Ellipsis = true};
+    const struct {
+        const char* Text;
+        TextStyle Style;
+        Vec2 Room;
+        const char* Shown;
+    } cases[] = {
+        {"Earthquake", cut, {word.x, 500}, "Earth\u2026"},
+        {"Earthquake\nab", cut, {word.x, 500}, "Earth\u2026/ab"},
+        {"oo oo oo oo", {.Wrap = true, .Ellipsis = true}, {SizeOf("oo oo\u2026").x + 4, line * 1.5f}, "oooo\u2026"},
+        {"ab", cut, {word.x, line}, "ab"},
+        {"ab\n\n", cut, {word.x, line}, "ab\u2026"},
+        {"a\n\n", {.Ellipsis = true}, {word.x, line * 2.2f}, "a/\u2026"},
+        // Shrinking comes first.
+        {"Earthquake", {.MinSize = 20, .Ellipsis = true}, {SizeOf("Earthquake").x * 0.75f, line}, "Earthquake"},
+        {"Earthquake", {.MinSize = 20, .Ellipsis = true}, {word.x / 2.4f, line}, "Earth\u2026"},
+        // Not without being asked.
+        {"Earthquake", {}, {word.x, 500}, "Earthquake"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Text);
+        const Rect box{{100, 100}, Vec2(100) + test.Room};
+        EXPECT_EQ(Set(test.Text, test.Style, box), test.Shown);
+        if (test.Style.Ellipsis) {
+            EXPECT_GE(_layout.Bounds().Min.x, box.Min.x - 0.01f);
+            EXPECT_LE(_layout.Bounds().Max.x, box.Max.x + 0.01f);
+            EXPECT_LE(_layout.Bounds().Size().y, box.Size().y + 0.01f);
+        }
+    }
 }
 
 TEST_F(Typesetting, DrawsTheSameShapeCentredAtEveryDensity) {

@@ -8,9 +8,12 @@
 #include "engine/platform/exit_status.hpp"
 #include "engine/platform/folders.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/text.hpp"
 #include "game/app/bootstrap.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/persistent_data.hpp"
+#include "game/services/screen/loading_curtain.hpp"
 #include "playtest/battle_game.hpp"
 #include "support/game_engine.hpp"
 #include "support/temp_folder.hpp"
@@ -80,6 +83,82 @@ TEST(StartUp, WhatCannotBeReadIsNamedOnTheCurtainAndLeftAsItIs) {
     }
 }
 
+// Where the failure's panel, its heading and the lines of its reason are, in screen units.
+struct FailureOnScreen {
+    engine::Rect Screen, Panel, Heading, Reason;
+    // Whether the reason is not cut short: its last character is drawn last.
+    bool ShowsTheEnd = false;
+};
+
+FailureOnScreen FindFailure(const test::TestGame& game, std::string_view heading) {
+    const auto lines = [](engine::Object& object) {
+        return object.WorldBounds(object.GetComponent<engine::Text>().Lines().Bounds());
+    };
+    for (const engine::UiItem& text : game.Texts()) {
+        if (text.Label != heading) continue;
+        engine::Object& title = *text.Source;
+        engine::Object& panel = *title.Parent();
+        auto& reason = panel.Find("Reason")->GetComponent<engine::Text>();
+        const auto& shown = reason.Lines().Items();
+        return {{engine::Vec2(0), game.Use<engine::Screen>().Size()},
+                panel.WorldRect(),
+                lines(title),
+                lines(reason.GetObject()),
+                !shown.empty() && shown.back().Code == char32_t(uint8_t(reason.GetText().back()))};
+    }
+    ADD_FAILURE() << "Nothing says " << heading;
+    return {};
+}
+
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float Tolerance = 0.5f;
+    return !inner.IsEmpty() && glm::all(glm::greaterThanEqual(inner.Min, outer.Min - Tolerance)) &&
+           glm::all(glm::lessThanEqual(inner.Max, outer.Max + Tolerance));
+}
+
+TEST(StartUp, AnyReasonFitsItsPanelBelowTheHeadingOnEveryScreenAndTheLogHasItWhole) {
+    constexpr char Heading[] = "The game could not start";
+    std::string firstSave;
+    {
+        test::TestGame game;
+        StartUp(game);
+        game.Stop();
+        firstSave = engine::ReadFile(game.DataFolder() + "/prefs.json");
+    }
+    const std::string longName(3000, 'X');
+    const struct {
+        const char* Name;
+        std::string Preferences;
+        std::string Logged;
+        // Whether the curtain has room for all of it.
+        bool Whole;
+    } cases[] = {
+        {"short", "not json {", "prefs.json: not valid JSON", true},
+        // What was read is quoted only by its end.
+        {"a save cut off mid-way", firstSave.substr(0, firstSave.size() * 3 / 4), "missing closing quote", true},
+        {"long with no spaces", R"({"PersistentDataSaveKey": "{\"CurrencyMap\": {\")" + longName + R"(\": 1}}"})",
+         "CurrencyMap." + longName + ": no such key", false},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.Name);
+        const test::TempFolder folder;
+        engine::ReplaceFile(folder / "prefs.json", broken.Preferences);
+        test::TestGame game({.DataFolder = folder.Path()});
+        game.ExpectError(broken.Logged);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(Heading); }));
+        for (const engine::PixelSize size : {engine::PixelSize{360, 640}, {768, 1024}, {1170, 2532}, {1600, 900}}) {
+            SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height);
+            game.Resize(size);
+            const FailureOnScreen failure = FindFailure(game, Heading);
+            EXPECT_TRUE(Within(failure.Panel, failure.Screen));
+            EXPECT_TRUE(Within(failure.Heading, failure.Panel));
+            EXPECT_TRUE(Within(failure.Reason, failure.Panel));
+            EXPECT_LT(failure.Reason.Max.y, failure.Heading.Min.y);
+            EXPECT_EQ(failure.ShowsTheEnd, broken.Whole);
+        }
+    }
+}
+
 // A copy of the game's assets, as a designer would edit them.
 class AssetsCopy : public test::TempFolder {
 public:
@@ -109,7 +188,8 @@ void ExpectRefused(const AssetsCopy& assets, const std::string& file, const std:
 
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("The game could not start"); }));
     EXPECT_FALSE(game.State()) << "no state is entered";
-    // Nothing lifts it again.
+    // Nothing lifts it again, not even what lifts it after a start.
+    game.Service<LoadingCurtain>().Hide();
     game.Run(5);
     EXPECT_TRUE(game.Shows("The game could not start"));
     EXPECT_TRUE(game.Shows(file + ": " + field + ": "));
