@@ -207,7 +207,7 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page levels, row 37, column D (SpellId): there is no spell Default for the mage"},
         {"shop", "gust,DispelDebuffRecipe,Common,FromShop,1,120,Soft",
          "gust,DispelDebuffRecipe,Common,FromShop,-1,120,Soft",
-         "Page shop, row 10, column E (Count): -1 is out of range: the field takes 1 to "},
+         "Page shop, row 10, column E (Count): -1 is out of range: the field takes a whole number from 1 to "},
         {"shop", "epic,EPIC,5,Soft,300", "epic,EPIC,-5,Soft,300",
          "Page shop, row 22, column C (RewardsCount): -5 is out of range: the field takes 1 to "},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,6,1,3,0.8,1,0,0.1,8,Resists,Weaknesses",
@@ -240,13 +240,13 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         {"levels", "2,2,Battle,Default,1,0.6,1,WoodEnemies", "2,2,Battle,Default,1,0.6,-1,WoodEnemies",
          "Page levels, row 38, column G (GoldMultiplier): -1 is out of range: the field takes 0 to "},
         {"boons", "13,gold,SoftBonus,120", "13,gold,SoftBonus,-120",
-         "Page boons, row 36, column D (Amount): -120 is out of range: the field takes more than 0, "},
+         "Page boons, row 36, column D (Amount): -120 is out of range: the field takes a whole number from 1 to "},
         {"player", "NoRecipesInLootBoxCompensation,50", "NoRecipesInLootBoxCompensation,-50",
          "Page player, row 10, column B (NoRecipesInLootBoxCompensation): -50 is out of range: the field takes 0 to "},
         // Figures that play cannot use, though they are not below 0.
         {"shop", "spring,SelfHealingRecipe,Common,FromShop,1,60,Soft",
          "spring,SelfHealingRecipe,Common,FromShop,0,60,Soft",
-         "Page shop, row 9, column E (Count): 0 is out of range: the field takes 1 to "},
+         "Page shop, row 9, column E (Count): 0 is out of range: the field takes a whole number from 1 to "},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,", "Mushroom1,Mushroom1,Grumpcap,10,0,",
          "Page enemies, row 5, column E (Health): 0 is out of range: the field takes 1 to "},
         {"player", "StartMana,20", "StartMana,25",
@@ -254,6 +254,9 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         {"levels", "Wood,First,Whispering Wood,TRUE,", "Wood,First,Whispering Wood,FALSE,",
          "Page levels, row 3, column D (AvailableFromStart): a new game begins in First, so it must be open from "
          "the start"},
+        // A page of one record names a field on each row.
+        {"player", "MaxMana,20", "",
+         "Page player, row 1, column A: there is no row MaxMana, so the field is 0: 0 is out of range"},
         // The enemies' casts find their spell by its id.
         {"spells",
          "foe_stun,StoneStun,Stony Gaze,Enemy,Common,Soft,0,Enemy,1,0.15,0.9,FALSE,Descriptions,Actions,Stats,Recipes",
@@ -306,6 +309,9 @@ TEST_F(Importer, AColumnThatPlayNeedsIsNamedWhenItIsLeftOut) {
          "of LootBoxType"},
         {"enemies", "BaseStat", "MaxRage",
          "Page enemies, row 5, column A: there is no column MaxRage, so the field is 0: 0 is out of range"},
+        {"spells", "BaseStat", "TargetType",
+         "Page spells, row 4, column A: there is no column TargetType, so the field is 0: the TargetType must be "
+         "stated"},
     };
     for (const auto& [page, tag, column, error] : cases) {
         SCOPED_TRACE(column);

@@ -21,38 +21,31 @@
 namespace game {
 namespace {
 
-// The spells that the lessons look up, and the lesson that needs each: the first teaches FireBall and WaterBubbles in
+// The spells that the lessons look up, and the lessons that need each: the first teaches FireBall and WaterBubbles in
 // rooms that it turns into spell rooms, the third TemporaryHealthSpell, the shop lesson opens the plank of its spell on
-// the spells' tab, and the spell book's lesson has the mage pick that spell.
-// Each lesson that teaches a spell unlocks it with the recipes that it gives: one with its card, or, in the shop
-// lesson, one purchase of the offer.
+// the spells' tab, and the spell book's lesson has the mage cast that spell.
 struct LessonSpell {
     SpellId Spell;
     std::string_view Lesson;
+    // The lesson that unlocks the spell with the recipes that it gives: one with its card, or, in the shop lesson, one
+    // purchase of the offer, whose Count is then the number (Recipes is 0).
     std::string_view Unlocker;
-    // Zero for the shop lesson's, whose offer says how many.
     int Recipes;
+    // The lesson that has the mage cast it, and the runes that it points at one by one.
+    std::string_view Caster;
+    std::span<const ElementType> Runes;
 };
 constexpr std::array LessonSpells{
-    LessonSpell{SpellId::FireBall, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1},
-    LessonSpell{SpellId::WaterBubbles, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1},
-    LessonSpell{SpellId::TemporaryHealthSpell, "TutorialCoreStep_3 teaches it", "TutorialCoreStep_3", 1},
+    LessonSpell{SpellId::FireBall, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1, "TutorialCoreStep_1",
+                GameConst::FireballLessonRunes},
+    LessonSpell{SpellId::WaterBubbles, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1, "TutorialCoreStep_1",
+                GameConst::WaterBubblesLessonRunes},
+    LessonSpell{SpellId::TemporaryHealthSpell, "TutorialCoreStep_3 teaches it", "TutorialCoreStep_3", 1,
+                "TutorialCoreStep_3", GameConst::ShieldLessonRunes},
     LessonSpell{GameConst::ShopLessonSpell, "TutorialMetaStep_4 opens its page, and TutorialCoreStep_5 has it cast",
-                "TutorialMetaStep_4", 0},
+                "TutorialMetaStep_4", 0, "TutorialCoreStep_5", GameConst::HealLessonRunes},
 };
 constexpr CurrencyType LessonRecipe = GameConst::ShopLessonRecipe;
-
-// The casts that the lessons ask for, rune by rune, with the lesson that asks.
-struct LessonCast {
-    std::span<const ElementType> Runes;
-    std::string_view Lesson;
-};
-constexpr std::array LessonCasts{
-    LessonCast{GameConst::FireballLessonRunes, "TutorialCoreStep_1"},
-    LessonCast{GameConst::WaterBubblesLessonRunes, "TutorialCoreStep_1"},
-    LessonCast{GameConst::ShieldLessonRunes, "TutorialCoreStep_3"},
-    LessonCast{GameConst::HealLessonRunes, "TutorialCoreStep_5"},
-};
 
 std::string Item(std::string_view list, size_t index) {
     return fmt::format("{}[{}]", list, index);
@@ -79,9 +72,10 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
     }
 }
 
-// The kind that sets what a figure of the record means, for the table of ranges.
+// The kind that sets what a field of the record means, for the tables of what play needs: the member of a kind of
+// the record's own, or for a resistance or a weakness the list that holds it.
 template <class Record>
-std::string KindOf(const Record& record) {
+std::string KindOf(const Record& record, std::string_view list) {
     if constexpr (std::is_same_v<Record, ActionStat> || std::is_same_v<Record, BoonValue> ||
                   std::is_same_v<Record, UpgradableStat>) {
         return engine::EnumName(record.Type);
@@ -89,13 +83,15 @@ std::string KindOf(const Record& record) {
         return engine::EnumName(record.AvailableType);
     } else if constexpr (std::is_same_v<Record, RoomDTO>) {
         return engine::EnumName(record.RoomType);
+    } else if constexpr (std::is_same_v<Record, RuneCoeff>) {
+        return std::string(list);
     } else {
         return "";
     }
 }
 
 template <class T>
-concept Number = std::is_same_v<T, int> || std::is_same_v<T, float>;
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 template <class T>
 concept ListOf = requires(const T& list) {
@@ -105,22 +101,27 @@ concept ListOf = requires(const T& list) {
 &&!std::is_same_v<T, std::string>;
 
 // A member is written by its name, so a value that names none is a field that the data left out: at 0, a room
-// has no type and a chest no kind.
+// has no type and a chest no kind. Where play needs the field, its member at 0 leaves it out too.
 template <engine::DescribedEnum Enum>
-void CheckMember(Enum value, const std::string& record, const std::string& field, std::vector<ContentFault>& faults) {
+void CheckMember(Enum value, const StatedField* stated, const std::string& record, const std::string& field,
+                 std::vector<ContentFault>& faults) {
     const auto members = engine::EnumMembers<Enum>();
-    if (std::ranges::find(members, int(value), &engine::EnumMember::Value) != members.end()) return;
-    std::vector<std::string_view> names;
-    for (const engine::EnumMember& member : members) names.push_back(member.Name);
-    faults.push_back({record, field,
-                      fmt::format("{} is none of the members of {}: {}", int(value), engine::TypeName<Enum>(),
-                                  fmt::join(names, ", "))});
+    if (std::ranges::find(members, int(value), &engine::EnumMember::Value) == members.end()) {
+        std::vector<std::string_view> names;
+        for (const engine::EnumMember& member : members) names.push_back(member.Name);
+        faults.push_back({record, field,
+                          fmt::format("{} is none of the members of {}: {}", int(value), engine::TypeName<Enum>(),
+                                      fmt::join(names, ", "))});
+    } else if (stated && int(value) == 0) {
+        faults.push_back(
+            {record, field, fmt::format("the {} must be stated, as {}", engine::TypeName<Enum>(), stated->Why)});
+    }
 }
 
 template <class Record>
-void CheckNumber(double value, const Record& owner, std::string_view name, const std::string& record,
+void CheckNumber(double value, std::string_view kind, std::string_view name, const std::string& record,
                  const std::string& field, std::vector<ContentFault>& faults) {
-    const FieldRange* range = FindRange(engine::TypeName<Record>(), name, KindOf(owner));
+    const FieldRange* range = FindRange(engine::TypeName<Record>(), name, kind);
     // The table's test names a field without a row.
     if (!range) throw std::logic_error(fmt::format("{}.{} has no range", engine::TypeName<Record>(), name));
     if (range->Holds(value)) return;
@@ -129,26 +130,29 @@ void CheckNumber(double value, const Record& owner, std::string_view name, const
          fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), range->Why)});
 }
 
-// Each number within the range that play needs of it, and each member named, through the whole tree.
+// Each number within the range that play needs of it, and each member named, through the whole tree. `list` is the
+// field of the list that holds the record.
 template <class Record>
-void CheckFields(const Record& record, const std::string& path, std::vector<ContentFault>& faults) {
+void CheckFields(const Record& record, const std::string& path, std::string_view list,
+                 std::vector<ContentFault>& faults) {
+    const std::string kind = KindOf(record, list);
     engine::ForEachField(record, [&]<class Field>(std::string_view name, const Field& field) {
         const std::string key(name);
         if constexpr (Number<Field>) {
-            CheckNumber(double(field), record, name, path, key, faults);
+            CheckNumber<Record>(double(field), kind, name, path, key, faults);
         } else if constexpr (engine::DescribedEnum<Field>) {
-            CheckMember(field, path, key, faults);
+            CheckMember(field, FindStated(engine::TypeName<Record>(), name, kind), path, key, faults);
         } else if constexpr (engine::DescribedRecord<Field>) {
-            CheckFields(field, path.empty() ? key : path + "." + key, faults);
+            CheckFields(field, path.empty() ? key : path + "." + key, name, faults);
         } else if constexpr (ListOf<Field>) {
             using Entry = typename Field::value_type;
             for (size_t i = 0; i < field.size(); ++i) {
                 if constexpr (Number<Entry>) {
-                    CheckNumber(double(field[i]), record, name, path, Item(key, i), faults);
+                    CheckNumber<Record>(double(field[i]), kind, name, path, Item(key, i), faults);
                 } else if constexpr (engine::DescribedEnum<Entry>) {
-                    CheckMember(field[i], path, Item(key, i), faults);
+                    CheckMember(field[i], nullptr, path, Item(key, i), faults);
                 } else if constexpr (engine::DescribedRecord<Entry>) {
-                    CheckFields(field[i], Item((path.empty() ? key : path + "." + key), i), faults);
+                    CheckFields(field[i], Item((path.empty() ? key : path + "." + key), i), name, faults);
                 }
             }
         }
@@ -277,16 +281,16 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
                           fmt::format("a {} rune that costs {} can never be paid, as MaxMana is {}",
                                       engine::EnumName(runes[i].Id), runes[i].Manacost, player.MaxMana)});
     }
-    for (const LessonCast& cast : LessonCasts) {
+    for (const LessonSpell& lesson : LessonSpells) {
         float cost = 0;
-        for (const ElementType rune : cast.Runes) {
+        for (const ElementType rune : lesson.Runes) {
             const auto found = std::ranges::find(runes, rune, &ElementDTO::Id);
             if (found != runes.end()) cost += found->Manacost;
         }
         if (cost <= player.MaxMana) continue;
         faults.push_back({"PlayerDto", "MaxMana",
-                          fmt::format("{} has the mage cast {}, which costs {} mana, more than MaxMana {}", cast.Lesson,
-                                      RuneNames(cast.Runes), cost, player.MaxMana)});
+                          fmt::format("{} has the mage cast {}, which costs {} mana, more than MaxMana {}",
+                                      lesson.Caster, RuneNames(lesson.Runes), cost, player.MaxMana)});
     }
 }
 
@@ -333,14 +337,20 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
     if (spell.AvailableType != AvailableType::Fake) CheckActionFigures(spell, record, faults);
 }
 
-// A lesson that gives too few recipes to unlock its spell goes on to teach a spell that the mage does not have.
-void CheckLessonUnlocks(const GameDTO& data, std::vector<ContentFault>& faults) {
+// A lesson that gives too few recipes to unlock its spell, or points at runes that are not its recipe, goes on to teach
+// a spell that the mage does not have or cannot cast so.
+void CheckLessons(const GameDTO& data, std::vector<ContentFault>& faults) {
     const std::vector<RarityCostDTO>& prices = data.PlayerDto.RarityCostList;
     const std::vector<CurrencyShopDTO>& offers = data.ShopDto.CurrencyShopDTO;
     for (const LessonSpell& lesson : LessonSpells) {
         const auto spell = std::ranges::find_if(
             data.SpellsList, [&lesson](const SpellDTO& spell) { return spell.Id == lesson.Spell && IsPlayers(spell); });
         if (spell == data.SpellsList.end()) continue;
+        if (!std::ranges::equal(spell->Recipe(), lesson.Runes)) {
+            faults.push_back({Item("SpellsList", size_t(spell - data.SpellsList.begin())), "ElementsRecipe",
+                              fmt::format("{} has the mage cast {} as {}", lesson.Caster,
+                                          engine::EnumName(lesson.Spell), RuneNames(lesson.Runes))});
+        }
         const auto price = std::ranges::find(prices, spell->Rarity, &RarityCostDTO::Type);
         const auto offer = std::ranges::find(offers, LessonRecipe, &CurrencyShopDTO::CurrencyType);
         if (price == prices.end() || (lesson.Recipes == 0 && offer == offers.end())) continue;
@@ -366,7 +376,7 @@ void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
         faults.push_back({record, row == spells.end() ? "SpellsList" : "AvailableType",
                           fmt::format("{}, and {}", problem, lesson.Lesson)});
     }
-    CheckLessonUnlocks(data, faults);
+    CheckLessons(data, faults);
     for (size_t i = 0; i < spells.size(); ++i) {
         const std::string record = Item("SpellsList", i);
         CheckSpell(data, spells[i], record, faults);
@@ -444,7 +454,9 @@ void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& r
     }
 }
 
-void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& record, std::vector<ContentFault>& faults) {
+// `easy` is the level's difficulty at which it is played, or null.
+void CheckRoom(const GameDTO& data, const RoomDTO& room, const DifficultyMultiplier* easy, const std::string& record,
+               std::vector<ContentFault>& faults) {
     // The room offers the recipes of a spell that the mage can own.
     if (room.RoomType == RoomType::SpellBoon) {
         if (const std::string problem = OwnableSpellProblem(data, room.SpellId); !problem.empty()) {
@@ -458,6 +470,15 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const std::string& reco
         const EnemyId id = room.EnemiesTypes[i];
         // Default leaves a place empty.
         if (id == EnemyId::Default) continue;
+        // An enemy's health is its own times the room's and the difficulty's multipliers, and below 1 it is dead.
+        const auto enemy = std::ranges::find(data.EnemyList, id, &EnemyDTO::Id);
+        if (enemy != data.EnemyList.end() && easy &&
+            enemy->Health * room.HealthMultiplier * easy->HealthMultiplier < 1) {
+            faults.push_back(
+                {record, "HealthMultiplier",
+                 fmt::format("the enemy {} would come in with {} health, and die at the first hit",
+                             engine::EnumName(id), enemy->Health * room.HealthMultiplier * easy->HealthMultiplier)});
+        }
         if (!HasEnemy(data, id)) {
             faults.push_back({record, Item("EnemiesTypes", i), "there is no enemy " + engine::EnumName(id)});
         } else if (i >= size_t(GameConst::EnemyPlaces)) {
@@ -503,8 +524,13 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
         for (size_t j = 0; j < levels.size(); ++j) {
             const std::string level = Item(location + ".Levels", j);
             CheckLevel(data, levels[j], level, faults);
+            const std::vector<DifficultyMultiplier>& offered = levels[j].DifficultyMultipliers;
+            const auto easy = std::ranges::find(offered, Difficulty::Easy, &DifficultyMultiplier::Difficulty);
             const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
-            for (size_t k = 0; k < rooms.size(); ++k) CheckRoom(data, rooms[k], Item(level + ".RoomsList", k), faults);
+            for (size_t k = 0; k < rooms.size(); ++k) {
+                CheckRoom(data, rooms[k], easy == offered.end() ? nullptr : &*easy, Item(level + ".RoomsList", k),
+                          faults);
+            }
         }
     }
 }
@@ -534,11 +560,22 @@ void CheckBoons(const BoonRoomDTO& boons, const PlayerDTO& player, std::vector<C
                 faults.push_back(
                     {effect, "Type", "an offer cannot give NewRecipe, which only a spell room's card names"});
             }
-            // The rune that it raises may be the dearest, which would then cost more than mana can hold.
-            if (type == BoonType::RandomRuneCostIncrease && mostCost + offer.BoonValues[j].Amount > maxMana) {
+            // Its picks in one battle add up, MaxDropCount of them or, at -1, without end. The rune that it raises
+            // may be the dearest, which would then cost more than mana can hold, and spells whose strength it takes
+            // away would do nothing or work backwards.
+            const float amount = offer.BoonValues[j].Amount;
+            const int picks = offer.MaxDropCount;
+            const std::string taken = picks < 0    ? "taken without a limit"
+                                      : picks == 1 ? "taken once"
+                                                   : fmt::format("taken {} times", picks);
+            if (type == BoonType::RandomRuneCostIncrease && (picks < 0 || mostCost + amount * float(picks) > maxMana)) {
+                const std::string raised =
+                    picks < 0 ? "" : fmt::format(" of {} mana to {}", mostCost, mostCost + amount * float(picks));
                 faults.push_back({effect, "Amount",
-                                  fmt::format("a rune that it raises may cost {}, more than MaxMana {}",
-                                              mostCost + offer.BoonValues[j].Amount, maxMana)});
+                                  fmt::format("{}, it may raise a rune{} above MaxMana {}", taken, raised, maxMana)});
+            }
+            if (type == BoonType::DecreaseSpellDamage && (picks < 0 || amount * float(picks) >= 1)) {
+                faults.push_back({effect, "Amount", fmt::format("{}, it takes all of a spell's strength away", taken)});
             }
         }
     }
@@ -566,7 +603,7 @@ void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
 
 std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     std::vector<ContentFault> faults;
-    CheckFields(data, "", faults);
+    CheckFields(data, "", "", faults);
     CheckPlayer(data.PlayerDto, faults);
     CheckShop(data.ShopDto, faults);
     CheckSpells(data, faults);

@@ -27,6 +27,12 @@ constexpr FieldRange Above(std::string_view record, std::string_view field, std:
     return {record, field, kind, lowest, highest, why, true};
 }
 
+// A row of whole numbers.
+constexpr FieldRange Whole(std::string_view record, std::string_view field, std::string_view kind, double lowest,
+                           double highest, std::string_view why) {
+    return {record, field, kind, lowest, highest, why, false, true};
+}
+
 constexpr FieldRange Rows[] = {
     // The mage's stats, by their Type.
     {"UpgradableStat", "StartValue", "", 0, Lots, Backwards},
@@ -37,7 +43,7 @@ constexpr FieldRange Rows[] = {
           "mana comes back at so much a second, and at 0 only kills refill it"),
     {"UpgradableStat", "LevelBonus", "", 0, Lots,
      "each level bought adds it, and below 0 a level makes the stat worse"},
-    {"UpgradableStat", "Cost", "", 0, Lots, Coins},
+    Whole("UpgradableStat", "Cost", "", 0, Lots, Coins),
     {"UpgradableStat", "MaxLevel", "", 1, 1000, "a stat starts at level 1"},
     // A figure of a spell's action, by its Type.
     {"ActionStat", "Value", "", 0, Lots, "below 0 a hit heals, a heal hurts and a barrier makes a blow stronger"},
@@ -57,8 +63,8 @@ constexpr FieldRange Rows[] = {
     {"ElementDTO", "MaxLevel", "", -Any, Any, NotRead},
 
     // The prices of the spells by rarity.
-    {"RarityCostDTO", "UnlockShardsAmount", "", 0, Lots,
-     "so many recipes unlock a spell, and below 0 a payment is refused"},
+    Whole("RarityCostDTO", "UnlockShardsAmount", "", 0, Lots,
+          "so many recipes unlock a spell, and below 0 a payment is refused"),
     {"RarityCostDTO", "SoftUpgradeLvlCoeff", "", 0, Lots, Coins},
     {"RarityCostDTO", "ShardsUpgradeLvlCoeff", "", 0, Lots,
      "recipes are paid in whole numbers, and below 0 a payment is refused"},
@@ -67,7 +73,8 @@ constexpr FieldRange Rows[] = {
     {"PlayerDTO", "MaxSpellLength", "", 1, GameConst::RuneSlots,
      "the pad has a slot for each rune of a spell, and the spell book's planks show three"},
     {"PlayerDTO", "AutoAttackAnimationTime", "", 0, Hour, Seconds},
-    {"PlayerDTO", "AutoAttackReloadTime", "", 0, Hour, Seconds},
+    Above("PlayerDTO", "AutoAttackReloadTime", "", 0, Hour,
+          "the mage waits so many seconds between blows, and at 0 strikes without a pause"),
     {"PlayerDTO", "AutoAttackFlyTime", "", -Any, Any, NotRead},
     {"PlayerDTO", "StartMana", "", 0, Lots, "below 0 no rune can be paid; at most MaxMana"},
     Above("PlayerDTO", "MaxMana", "", 0, Lots, "the mana bar and the stats' tab divide by it"),
@@ -96,7 +103,9 @@ constexpr FieldRange Rows[] = {
 
     // Enemies.
     {"RuneCoeff", "Value", "", 0, 1,
-     "a hit is multiplied by 1 + weakness - resistance, and below 0 either acts as the other"},
+     "a hit is multiplied by 1 + weakness - resistance, and below 0 a resistance acts as a weakness"},
+    {"RuneCoeff", "Value", "RuneWeakness", 0, 1000,
+     "a hit is multiplied by 1 + weakness - resistance, and below 0 a weakness acts as a resistance"},
     {"EnemyDTO", "Reward", "", 0, Lots, Coins},
     {"EnemyDTO", "Health", "", 1, Lots, "an enemy with less than 1 health is dead"},
     {"EnemyDTO", "Damage", "", 0, Lots, "below 0 a blow would heal, and grow the mage's barrier"},
@@ -128,6 +137,7 @@ constexpr FieldRange Rows[] = {
     // Boons, an effect by its Type.
     Above("BoonValue", "Amount", "", 0, Lots, "a boon of 0 does nothing, and below 0 it works backwards"),
     Above("BoonValue", "Amount", "HealthRegen", 0, 1, "it heals this share of the most health, shown as a percent"),
+    Whole("BoonValue", "Amount", "SoftBonus", 1, Lots, "it gives so many coins, which are whole"),
     Above("BoonValue", "Amount", "DecreaseSpellDamage", 0, 0.5,
           "it takes this share off every spell's strength, and at 1 a spell would do nothing or work backwards"),
     Above("BoonValue", "Amount", "IncreaseManaRegen", 0, 100,
@@ -142,11 +152,19 @@ constexpr FieldRange Rows[] = {
     {"CombineBoonDTO", "MaxDropCount", "", -1, 1000, "an offer is taken at most so often in a battle, -1 for no limit"},
 
     // The shop.
-    {"CurrencyShopDTO", "Count", "", 1, Lots, "a purchase gives so many recipes, and at 0 it gives nothing"},
-    {"CurrencyShopDTO", "Price", "", 0, Lots, Coins},
+    Whole("CurrencyShopDTO", "Count", "", 1, Lots, "a purchase gives so many recipes, and at 0 it gives nothing"),
+    Whole("CurrencyShopDTO", "Price", "", 0, Lots, Coins),
     {"LootBoxDTO", "RewardsCount", "", 1, GameConst::ChestPlaces,
      "a chest gives so many recipes, and its window has six places"},
     {"LootBoxDTO", "PriceValue", "", 0, Lots, Coins},
+};
+
+constexpr StatedField Stated[] = {
+    {"ActionStat", "Action", "", "a figure of no action is read by none"},
+    {"ActionStat", "Type", "", "a figure of no type is read by none"},
+    {"SpellDTO", "TargetType", "Fake", "a spell aimed at None hits nothing"},
+    {"RuneCoeff", "Type", "", "a resistance or a weakness to None is to no rune"},
+    {"DifficultyMultiplier", "Difficulty", "", "a level is never played at None"},
 };
 
 }  // namespace
@@ -158,13 +176,13 @@ std::string FigureText(double value) {
 
 bool FieldRange::Holds(double value) const {
     const bool aboveLowest = AboveLowest ? value > Lowest : value >= Lowest;
-    return aboveLowest && value <= Highest;
+    return aboveLowest && value <= Highest && (!IsWhole || std::trunc(value) == value);
 }
 
 std::string FieldRange::Text() const {
     if (Lowest == -Any && Highest == Any) return "any number";
     if (AboveLowest) return fmt::format("more than {}, up to {}", FigureText(Lowest), FigureText(Highest));
-    return fmt::format("{} to {}", FigureText(Lowest), FigureText(Highest));
+    return fmt::format("{}{} to {}", IsWhole ? "a whole number from " : "", FigureText(Lowest), FigureText(Highest));
 }
 
 std::span<const FieldRange> FieldRanges() {
@@ -188,6 +206,27 @@ std::string FieldRangesTable() {
                              row.Kind.empty() ? "" : fmt::format("`{}`", row.Kind), row.Text(), row.Why);
     }
     return table;
+}
+
+std::span<const StatedField> StatedFields() {
+    return Stated;
+}
+
+const StatedField* FindStated(std::string_view record, std::string_view field, std::string_view kind) {
+    for (const StatedField& row : Stated) {
+        if (row.Record != record || row.Field != field) continue;
+        return !row.Except.empty() && row.Except == kind ? nullptr : &row;
+    }
+    return nullptr;
+}
+
+std::string StatedFieldsList() {
+    std::string list;
+    for (const StatedField& row : Stated) {
+        const std::string except = row.Except.empty() ? "" : fmt::format(" (not of `{}`)", row.Except);
+        list += fmt::format("  - `{}.{}`{}: {};\n", row.Record, row.Field, except, row.Why);
+    }
+    return list;
 }
 
 }  // namespace game

@@ -24,10 +24,21 @@ struct FieldRange {
     std::string_view Why;
     // The range starts just above Lowest, for a figure that is divided by or waited for.
     bool AboveLowest = false;
+    // Only whole numbers, for a figure that is paid or counted in them though its field holds fractions.
+    bool IsWhole = false;
 
     bool Holds(double value) const;
-    // "1 to 100000", "more than 0, up to 60".
+    // "1 to 100000", "more than 0, up to 60", "a whole number from 1 to 100".
     std::string Text() const;
+};
+
+// A member that play needs the data to state, where its type's member at 0 (None, Default) would leave it out.
+struct StatedField {
+    std::string_view Record;
+    std::string_view Field;
+    // A kind of the record that may leave it out, as a placeholder spell does; empty for none.
+    std::string_view Except;
+    std::string_view Why;
 };
 
 // A figure as a designer writes it: 1000000, 0.3.
@@ -41,5 +52,12 @@ const FieldRange* FindRange(std::string_view record, std::string_view field, std
 
 // The table as the balance guide shows it, in Markdown.
 std::string FieldRangesTable();
+
+// Every such member, in the order of the records in records.hpp.
+std::span<const StatedField> StatedFields();
+// Null when play lets the field be left out.
+const StatedField* FindStated(std::string_view record, std::string_view field, std::string_view kind);
+// The list as the balance guide shows it, in Markdown, within an item of its list.
+std::string StatedFieldsList();
 
 }  // namespace game

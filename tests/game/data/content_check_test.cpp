@@ -51,6 +51,8 @@ std::string OutOfRange(std::string_view value, std::string_view record, std::str
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
     using enum EnemyId;
     const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    // A spell that no lesson casts.
+    const size_t gust = IndexOf(shipped.SpellsList, &SpellDTO::Id, SpellId::DispelDebuff);
     const struct {
         std::function<void(GameDTO&)> Edit;
         // Empty when the data is sound.
@@ -106,15 +108,16 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "LocationsList[1].Levels: the location has no level"},
         {[](GameDTO& data) { data.LocationsList.at(2).Levels.at(0).RoomsList.clear(); },
          "LocationsList[2].Levels[0].RoomsList: the level has no room"},
-        {[](GameDTO& data) {
-             data.SpellsList.at(0).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire,
-                                                     ElementType::Water, ElementType::Air};
+        {[&](GameDTO& data) {
+             data.SpellsList.at(gust).ElementsRecipe = {ElementType::Fire, ElementType::None, ElementType::Fire,
+                                                        ElementType::Water, ElementType::Air};
          },
-         "SpellsList[0].ElementsRecipe[4]: the recipe of FireBall has 4 runes, and MaxSpellLength is 3"},
+         "SpellsList[" + std::to_string(gust) +
+             "].ElementsRecipe[4]: the recipe of DispelDebuff has 4 runes, and MaxSpellLength is 3"},
         // None is no rune.
-        {[](GameDTO& data) {
-             data.SpellsList.at(0).ElementsRecipe = {ElementType::None, ElementType::Fire, ElementType::Fire,
-                                                     ElementType::None, ElementType::Water};
+        {[&](GameDTO& data) {
+             data.SpellsList.at(gust).ElementsRecipe = {ElementType::None, ElementType::Fire, ElementType::Earth,
+                                                        ElementType::None, ElementType::Water};
          },
          ""},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(1).Count = -1; },
@@ -479,7 +482,7 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              data.BoonRoomDto.CombineBoons.at(boon("More Pain More Gain")).BoonValues.at(1).Amount = 17;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("More Pain More Gain")) +
-             "].BoonValues[1].Amount: a rune that it raises may cost 21, more than MaxMana 20"},
+             "].BoonValues[1].Amount: taken once, it may raise a rune of 4 mana to 21 above MaxMana 20"},
         // Wild magic of a full pad.
         {[](GameDTO& data) { data.PlayerDto.SpellLengthMultipliers.pop_back(); },
          "PlayerDto.SpellLengthMultipliers: wild magic of 3 runes has no multiplier, as MaxSpellLength is 3"},
@@ -502,6 +505,46 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
              "].BoonValues[0].Type: an offer cannot give NewRecipe, which only a spell room's card names"},
+        // Picks of one offer add up.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 0.5f;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[1].Amount: taken 2 times, it takes all of a spell's strength away"},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).MaxDropCount = -1; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[1].Amount: taken without a limit, it takes all of a spell's strength away"},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Gold Pile")).BoonValues.at(0).Amount = 0.4f; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
+             "].BoonValues[0].Amount: " + OutOfRange("0.4", "BoonValue", "Amount", "SoftBonus")},
+        // An enemy's health is its own times its room's and its difficulty's.
+        {[](GameDTO& data) {
+             RoomDTO& room = Rooms(data).at(0);
+             room.EnemiesTypes = {EnemyId::Mushroom1};
+             room.HealthMultiplier = 0.0125f;
+         },
+         "LocationsList[0].Levels[0].RoomsList[0].HealthMultiplier: the enemy Mushroom1 would come in with 0.875 "
+         "health, and die at the first hit"},
+        // A resistance takes away at most all; a weakness may add more than all.
+        {[](GameDTO& data) {
+             for (EnemyDTO& enemy : data.EnemyList) {
+                 for (RuneCoeff& weakness : enemy.RuneWeakness) weakness.Value = 1.5f;
+             }
+         },
+         ""},
+        {[](GameDTO& data) { data.EnemyList.at(1).RuneResists.at(0).Value = 1.5f; },
+         "EnemyList[1].RuneResists[0].Value: " + OutOfRange("1.5", "RuneCoeff", "Value", "RuneResists")},
+        // A member that play needs, which its column left out would leave at None.
+        {[](GameDTO& data) { data.SpellsList.at(4).TargetType = TargetType::None; },
+         "SpellsList[4].TargetType: the TargetType must be stated, as a spell aimed at None hits nothing"},
+        {[](GameDTO& data) { data.EnemyList.at(1).RuneResists.at(0).Type = ElementType::None; },
+         "EnemyList[1].RuneResists[0].Type: the ElementType must be stated, as a resistance or a weakness to None is "
+         "to no rune"},
+        // A lesson points at the runes of its spell one by one.
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).ElementsRecipe = {ElementType::Fire, ElementType::Earth};
+         },
+         "SpellsList[0].ElementsRecipe: TutorialCoreStep_1 has the mage cast FireBall as Fire, Fire"},
         // The enemies' casts find their spell by its id.
         {[&](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(enemysFireBall)); },
          "SpellsList[" + std::to_string(shipped.SpellsList.size()) +
@@ -515,8 +558,8 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
         if (edited.Error.empty()) {
             EXPECT_THAT(faults, testing::IsEmpty());
         } else {
-            ASSERT_FALSE(faults.empty());
-            EXPECT_EQ(faults[0].Path() + ": " + faults[0].Problem, edited.Error);
+            const std::string first = faults.empty() ? "no fault" : faults[0].Path() + ": " + faults[0].Problem;
+            EXPECT_EQ(first, edited.Error);
         }
     }
 }

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 template <class T>
-constexpr bool IsNumber = std::is_same_v<T, int> || std::is_same_v<T, float>;
+constexpr bool IsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 template <class T>
 struct ItemOf {
@@ -85,6 +85,9 @@ TEST(FieldRanges, TheBalanceGuideShowsTheTable) {
     EXPECT_NE(guide.find(FieldRangesTable()), std::string::npos)
         << "docs/balance.md should hold the table of ranges as the code has it:\n"
         << FieldRangesTable();
+    EXPECT_NE(guide.find(StatedFieldsList()), std::string::npos)
+        << "docs/balance.md should hold the list of members to state as the code has it:\n"
+        << StatedFieldsList();
 }
 
 }  // namespace
