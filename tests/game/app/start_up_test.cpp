@@ -9,10 +9,12 @@
 #include "engine/platform/folders.hpp"
 #include "engine/platform/preferences.hpp"
 #include "game/app/bootstrap.hpp"
+#include "game/app/template_check.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/persistent_data.hpp"
 #include "playtest/battle_game.hpp"
 #include "support/game_engine.hpp"
+#include "support/heap.hpp"
 #include "support/temp_folder.hpp"
 
 namespace game {
@@ -144,6 +146,30 @@ TEST(StartUp, AMistakeInATemplateThatTheTableListsStopsTheStartAndIsNamed) {
         EXPECT_TRUE(game.Shows("The game could not start"));
         EXPECT_TRUE(game.Shows(std::string(mistake.Named) + ": " + mistake.Field + ": "));
         EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 1);
+    }
+}
+
+// Whatever the check still holds once it has finished, the game carries for as long as it plays: it keeps only
+// its mistake, which it reports as often as it is asked.
+TEST(TemplateCheck, KeepsNothingButItsMistakeOnceFinished) {
+    const AssetsCopy broken;
+    broken.Edit("GameData/Projectiles/FireBall.json", R"("show": "show")", R"("show": "shwo")");
+    const auto named = testing::HasSubstr("FireBall.json: components.ProjectileSkeletalView.show: ");
+    for (const bool isBroken : {false, true}) {
+        SCOPED_TRACE(isBroken ? "broken" : "sound");
+        engine::Folders folders = engine::Folders::BesideExecutable("");
+        if (isBroken) folders.Assets = broken.Path();
+        const size_t before = test::HeapBytes();
+        TemplateCheck check(folders, TemplateCheck::HubPath);
+        for (int time = 0; time < 2; ++time) {
+            if (isBroken) {
+                EXPECT_THAT([&] { check.Finish(); }, testing::ThrowsMessage<engine::DataError>(named));
+            } else {
+                EXPECT_NO_THROW(check.Finish());
+            }
+        }
+        // The reading takes megabytes, and the check's own component types and sprites a tenth of one.
+        EXPECT_LT(test::HeapBytes(), before + (64 << 10));
     }
 }
 
