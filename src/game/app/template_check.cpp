@@ -139,7 +139,8 @@ void TemplateCheck::Start(engine::Context& context) {
                 // Let go of it at once, on this thread, and give it back to the system. The reading allocated from
                 // a heap of this thread's own, which keeps what is freed for threads to come. Trimming gives back
                 // the free pages within a heap but not its free end, where all of it runs together once the
-                // thread has ended: here, with some blocks of the thread still in between, nearly all goes back.
+                // thread has ended and the blocks that it caches are freed: here, with those still in between,
+                // nearly all of it goes back.
                 reader.Space.reset();
                 malloc_trim(0);
             });
