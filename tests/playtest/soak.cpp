@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/core/random.hpp"
 #include "engine/scene/scenes.hpp"
@@ -23,9 +22,7 @@
 #include "game/widgets/simple_button.hpp"
 #include "playtest/auto_player.hpp"
 #include "playtest/playtest.hpp"
-
-// Null unless a sanitizer has taken the place of malloc.
-extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+#include "support/heap.hpp"
 
 namespace test {
 namespace {
@@ -34,12 +31,6 @@ using namespace game;
 
 // For lists that keep the capacity of their busiest moment, and freed blocks that malloc still counts as in use.
 constexpr size_t HeapSlack = 96 << 10;
-
-size_t HeapBytes() {
-    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
 
 size_t ButtonListeners(const engine::Object& object) {
     size_t count = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -115,13 +116,13 @@ void TemplateCheck::Start(engine::Context& context) {
     // Its first use reads the list of sprites; after that, finding one only reads.
     sprites.Find("");
     for (size_t part = 0; part < ReaderCount; ++part) {
-        Reader& reader = *_readers.emplace_back(std::make_unique<Reader>());
-        reader.Context.Lend(reader.Log);
-        reader.Context.Lend(context.Use<engine::ComponentTypes>());
-        reader.Context.Lend(sprites);
-        reader.Context.Add<engine::Resources>(reader.Context, resources);
-        reader.Context.Add<engine::Audio>(resources.BakedFolder());
-        reader.Context.Add<engine::Scenes>(reader.Context);
+        Workspace& space = *_readers.emplace_back(std::make_unique<Reader>())->Space;
+        space.Context.Lend(space.Log);
+        space.Context.Lend(context.Use<engine::ComponentTypes>());
+        space.Context.Lend(sprites);
+        space.Context.Add<engine::Resources>(space.Context, resources);
+        space.Context.Add<engine::Audio>(resources.BakedFolder());
+        space.Context.Add<engine::Scenes>(space.Context);
     }
     // Only the start of a thread can fail once one runs; then those that run are waited for.
     try {
@@ -130,11 +131,18 @@ void TemplateCheck::Start(engine::Context& context) {
             reader.Thread = std::thread([&reader, hubPath, part] {
                 size_t at = 0;
                 try {
-                    CheckListedTemplates(reader.Context, hubPath, part, ReaderCount, at);
+                    CheckListedTemplates(reader.Space->Context, hubPath, part, ReaderCount, at);
                 } catch (...) {
                     reader.Failure = std::current_exception();
                     reader.FailedAt = at;
                 }
+                // Let go of it at once, on this thread, and give it back to the system. The reading allocated from
+                // a heap of this thread's own, which keeps what is freed for threads to come. Trimming gives back
+                // the free pages within a heap but not its free end, where all of it runs together once the
+                // thread has ended and the blocks that it caches are freed: here, with those still in between,
+                // nearly all of it goes back.
+                reader.Space.reset();
+                malloc_trim(0);
             });
         }
     } catch (...) {
@@ -154,13 +162,18 @@ void TemplateCheck::Join() {
 }
 
 void TemplateCheck::Finish() {
-    Join();
-    // The first mistake in the table's order, however the templates were shared out.
-    const Reader* first = nullptr;
-    for (const auto& reader : _readers) {
-        if (reader->Failure && (!first || reader->FailedAt < first->FailedAt)) first = reader.get();
+    if (!_readers.empty()) {
+        Join();
+        // The first mistake in the table's order, however the templates were shared out.
+        const Reader* first = nullptr;
+        for (const auto& reader : _readers) {
+            if (reader->Failure && (!first || reader->FailedAt < first->FailedAt)) first = reader.get();
+        }
+        if (first) _failure = first->Failure;
+        _readers.clear();
+        _own.reset();
     }
-    if (first) std::rethrow_exception(first->Failure);
+    if (_failure) std::rethrow_exception(_failure);
 }
 
 }  // namespace game

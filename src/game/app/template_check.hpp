@@ -34,15 +34,19 @@ public:
     ~TemplateCheck();
 
     const std::string& Hub() const { return _hubPath; }
-    // Waits for the reading to end, and throws the first mistake in the table's order, which names the
-    // file and the field.
+    // Waits for the reading to end, lets go of all that it read with, and throws the first mistake in the
+    // table's order, which names the file and the field. Once more, it throws the same.
     void Finish();
 
 private:
-    // Each reads every so many of the templates, and stops at its first mistake.
-    struct Reader {
+    // What a reader reads with. It is its own, so that nothing that the reading made outlives it.
+    struct Workspace {
         engine::Log Log;
         engine::Context Context;
+    };
+    // Each reads every so many of the templates, and stops at its first mistake.
+    struct Reader {
+        std::unique_ptr<Workspace> Space = std::make_unique<Workspace>();
         std::exception_ptr Failure;
         size_t FailedAt = 0;
         std::thread Thread;
@@ -55,6 +59,8 @@ private:
     // What the second constructor makes for itself.
     std::unique_ptr<engine::Context> _own;
     std::vector<std::unique_ptr<Reader>> _readers;
+    // The first mistake, kept when the readers are gone.
+    std::exception_ptr _failure;
 };
 
 }  // namespace game

@@ -11,11 +11,13 @@
 #include "engine/platform/screen.hpp"
 #include "engine/ui/text.hpp"
 #include "game/app/bootstrap.hpp"
+#include "game/app/template_check.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/persistent_data.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "playtest/battle_game.hpp"
 #include "support/game_engine.hpp"
+#include "support/heap.hpp"
 #include "support/temp_folder.hpp"
 
 namespace game {
@@ -301,6 +303,30 @@ TEST(StartUp, TheTableMayLeaveOutWhatPlayNeverLooksUp) {
     test::TestGame game({.AssetsFolder = assets.Path()});
     StartUp(game);
     EXPECT_EQ(game.Use<engine::ExitStatus>().Code(), 0);
+}
+
+// Whatever the check still holds once it has finished, the game carries for as long as it plays: it keeps only
+// its mistake, which it reports as often as it is asked.
+TEST(TemplateCheck, KeepsNothingButItsMistakeOnceFinished) {
+    const AssetsCopy broken;
+    broken.Edit("GameData/Projectiles/FireBall.json", R"("show": "show")", R"("show": "shwo")");
+    const auto named = testing::HasSubstr("FireBall.json: components.ProjectileSkeletalView.show: ");
+    for (const bool isBroken : {false, true}) {
+        SCOPED_TRACE(isBroken ? "broken" : "sound");
+        engine::Folders folders = engine::Folders::BesideExecutable("");
+        if (isBroken) folders.Assets = broken.Path();
+        const size_t before = test::HeapBytes();
+        TemplateCheck check(folders, TemplateCheck::HubPath);
+        for (int time = 0; time < 2; ++time) {
+            if (isBroken) {
+                EXPECT_THAT([&] { check.Finish(); }, testing::ThrowsMessage<engine::DataError>(named));
+            } else {
+                EXPECT_NO_THROW(check.Finish());
+            }
+        }
+        // The reading takes megabytes, and the check's own component types and sprites a tenth of one.
+        EXPECT_LT(test::HeapBytes(), before + (64 << 10));
+    }
 }
 
 TEST(StartUp, WaitsBehindTheCurtainForAttribution) {
