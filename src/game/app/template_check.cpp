@@ -35,6 +35,19 @@
 namespace game {
 namespace {
 
+// Hands the heap's free pages back to the system. A sanitizer's allocator keeps memory of its own, which the system's
+// trim knows nothing of and must not walk.
+void GiveBackFreedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+    constexpr bool isSanitized = __has_feature(address_sanitizer);
+#else
+    constexpr bool isSanitized = false;
+#endif
+    if constexpr (!isSanitized) malloc_trim(0);
+}
+
 using engine::JsonReader;
 using engine::Template;
 
@@ -142,7 +155,7 @@ void TemplateCheck::Start(engine::Context& context) {
                 // thread has ended and the blocks that it caches are freed: here, with those still in between,
                 // nearly all of it goes back.
                 reader.Space.reset();
-                malloc_trim(0);
+                GiveBackFreedMemory();
             });
         }
     } catch (...) {
