@@ -309,6 +309,8 @@ TEST_F(Importer, AColumnThatPlayNeedsIsNamedWhenItIsLeftOut) {
          "of LootBoxType"},
         {"enemies", "BaseStat", "MaxRage",
          "Page enemies, row 5, column A: there is no column MaxRage, so the field is 0: 0 is out of range"},
+        {"enemies", "BaseStat", "Id",
+         "Page enemies, row 5, column A: there is no column Id, so the field is 0: the EnemyId must be stated"},
         {"spells", "BaseStat", "TargetType",
          "Page spells, row 4, column A: there is no column TargetType, so the field is 0: the TargetType must be "
          "stated"},

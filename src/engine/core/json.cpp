@@ -130,7 +130,13 @@ int JsonReader::Int() const {
 float JsonReader::Float() const {
     if (!IsNumber()) Fail("expected a number");
     if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) FailOutOfRange<float>();
-    return _value->get<float>();
+    const float value = _value->get<float>();
+    // A float holds no number this near 0 but 0 itself, which the field would quietly take.
+    if (value == 0 && _value->get<double>() != 0) {
+        Fail(fmt::format("{0} is too near 0: the field holds no number between -{1} and {1} but 0", _value->dump(),
+                         std::numeric_limits<float>::denorm_min()));
+    }
+    return value;
 }
 
 template <class Number>

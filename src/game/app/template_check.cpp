@@ -38,10 +38,11 @@ namespace {
 // Hands the heap's free pages back to the system. A sanitizer's allocator keeps memory of its own, which the system's
 // trim knows nothing of and must not walk.
 void GiveBackFreedMemory() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr bool isSanitized = true;
 #elif defined(__has_feature)
-    constexpr bool isSanitized = __has_feature(address_sanitizer);
+    constexpr bool isSanitized =
+        __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer);
 #else
     constexpr bool isSanitized = false;
 #endif

@@ -36,12 +36,12 @@ struct LessonSpell {
     std::span<const ElementType> Runes;
 };
 constexpr std::array LessonSpells{
-    LessonSpell{SpellId::FireBall, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1, "TutorialCoreStep_1",
-                GameConst::FireballLessonRunes},
-    LessonSpell{SpellId::WaterBubbles, "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1", 1, "TutorialCoreStep_1",
-                GameConst::WaterBubblesLessonRunes},
-    LessonSpell{SpellId::TemporaryHealthSpell, "TutorialCoreStep_3 teaches it", "TutorialCoreStep_3", 1,
-                "TutorialCoreStep_3", GameConst::ShieldLessonRunes},
+    LessonSpell{GameConst::RoomLessonSpells[0], "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1",
+                GameConst::LessonRecipes, "TutorialCoreStep_1", GameConst::FireballLessonRunes},
+    LessonSpell{GameConst::RoomLessonSpells[1], "TutorialCoreStep_1 teaches it", "TutorialCoreStep_1",
+                GameConst::LessonRecipes, "TutorialCoreStep_1", GameConst::WaterBubblesLessonRunes},
+    LessonSpell{GameConst::RoomLessonSpells[2], "TutorialCoreStep_3 teaches it", "TutorialCoreStep_3",
+                GameConst::LessonRecipes, "TutorialCoreStep_3", GameConst::ShieldLessonRunes},
     LessonSpell{GameConst::ShopLessonSpell, "TutorialMetaStep_4 opens its page, and TutorialCoreStep_5 has it cast",
                 "TutorialMetaStep_4", 0, "TutorialCoreStep_5", GameConst::HealLessonRunes},
 };
@@ -535,10 +535,26 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
     }
 }
 
-void CheckBoons(const BoonRoomDTO& boons, const PlayerDTO& player, std::vector<ContentFault>& faults) {
-    const std::vector<ElementDTO>& runes = player.MagickElementsList;
+// The most rooms of ordinary offers that one level has, and so the most boons that a battle takes.
+int MostBoonRooms(const std::vector<LocationDTO>& locations) {
+    int most = 0;
+    for (const LocationDTO& location : locations) {
+        for (const LevelDTO& level : location.Levels) {
+            const auto isBoonRoom = [](const RoomDTO& room) {
+                return room.RoomType != RoomType::Battle && room.RoomType != RoomType::SpellBoon;
+            };
+            most = std::max(most, int(std::ranges::count_if(level.RoomsList, isBoonRoom)));
+        }
+    }
+    return most;
+}
+
+void CheckBoons(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const BoonRoomDTO& boons = data.BoonRoomDto;
+    const int boonRooms = MostBoonRooms(data.LocationsList);
+    const std::vector<ElementDTO>& runes = data.PlayerDto.MagickElementsList;
     const float mostCost = runes.empty() ? 0 : std::ranges::max(runes, {}, &ElementDTO::Manacost).Manacost;
-    const float maxMana = player.MaxMana;
+    const float maxMana = data.PlayerDto.MaxMana;
     // The card of a spell room is worded as a new recipe, and the lessons make spell rooms of any data as they play.
     if (!HasBoonText(boons, BoonType::NewRecipe)) {
         faults.push_back({"BoonRoomDto", "Boons", "there is no text for the boon NewRecipe"});
@@ -560,21 +576,18 @@ void CheckBoons(const BoonRoomDTO& boons, const PlayerDTO& player, std::vector<C
                 faults.push_back(
                     {effect, "Type", "an offer cannot give NewRecipe, which only a spell room's card names"});
             }
-            // Its picks in one battle add up, MaxDropCount of them or, at -1, without end. The rune that it raises
-            // may be the dearest, which would then cost more than mana can hold, and spells whose strength it takes
-            // away would do nothing or work backwards.
+            // Its picks in one battle add up: MaxDropCount of them, -1 for no limit, and at most one in each boon room
+            // of a level. The rune that it raises may be the dearest, which would then cost more than mana can hold,
+            // and spells whose strength it takes away would do nothing.
             const float amount = offer.BoonValues[j].Amount;
-            const int picks = offer.MaxDropCount;
-            const std::string taken = picks < 0    ? "taken without a limit"
-                                      : picks == 1 ? "taken once"
-                                                   : fmt::format("taken {} times", picks);
-            if (type == BoonType::RandomRuneCostIncrease && (picks < 0 || mostCost + amount * float(picks) > maxMana)) {
-                const std::string raised =
-                    picks < 0 ? "" : fmt::format(" of {} mana to {}", mostCost, mostCost + amount * float(picks));
+            const int picks = offer.MaxDropCount < 0 ? boonRooms : std::min(offer.MaxDropCount, boonRooms);
+            const std::string taken = picks == 1 ? "taken once" : fmt::format("taken {} times", picks);
+            if (type == BoonType::RandomRuneCostIncrease && mostCost + amount * float(picks) > maxMana) {
                 faults.push_back({effect, "Amount",
-                                  fmt::format("{}, it may raise a rune{} above MaxMana {}", taken, raised, maxMana)});
+                                  fmt::format("{}, it may raise a rune of {} mana to {}, above MaxMana {}", taken,
+                                              mostCost, mostCost + amount * float(picks), maxMana)});
             }
-            if (type == BoonType::DecreaseSpellDamage && (picks < 0 || amount * float(picks) >= 1)) {
+            if (type == BoonType::DecreaseSpellDamage && amount * float(picks) >= 1) {
                 faults.push_back({effect, "Amount", fmt::format("{}, it takes all of a spell's strength away", taken)});
             }
         }
@@ -609,7 +622,7 @@ std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     CheckSpells(data, faults);
     CheckEnemies(data, faults);
     CheckLocations(data, faults);
-    CheckBoons(data.BoonRoomDto, data.PlayerDto, faults);
+    CheckBoons(data, faults);
     return faults;
 }
 

@@ -27,6 +27,12 @@ constexpr FieldRange Above(std::string_view record, std::string_view field, std:
     return {record, field, kind, lowest, highest, why, true};
 }
 
+// A row that starts just above its lowest and ends just below its highest.
+constexpr FieldRange Between(std::string_view record, std::string_view field, std::string_view kind, double lowest,
+                             double highest, std::string_view why) {
+    return {record, field, kind, lowest, highest, why, true, false, true};
+}
+
 // A row of whole numbers.
 constexpr FieldRange Whole(std::string_view record, std::string_view field, std::string_view kind, double lowest,
                            double highest, std::string_view why) {
@@ -138,8 +144,8 @@ constexpr FieldRange Rows[] = {
     Above("BoonValue", "Amount", "", 0, Lots, "a boon of 0 does nothing, and below 0 it works backwards"),
     Above("BoonValue", "Amount", "HealthRegen", 0, 1, "it heals this share of the most health, shown as a percent"),
     Whole("BoonValue", "Amount", "SoftBonus", 1, Lots, "it gives so many coins, which are whole"),
-    Above("BoonValue", "Amount", "DecreaseSpellDamage", 0, 0.5,
-          "it takes this share off every spell's strength, and at 1 a spell would do nothing or work backwards"),
+    Between("BoonValue", "Amount", "DecreaseSpellDamage", 0, 1,
+            "it takes this share off every spell's strength, and at 1 a spell would do nothing"),
     Above("BoonValue", "Amount", "IncreaseManaRegen", 0, 100,
           "mana comes back this many times as fast, and below 0 it drains"),
     {"BoonValue", "Amount", "BlockRandomRune", -Any, Any, NotRead},
@@ -162,8 +168,10 @@ constexpr FieldRange Rows[] = {
 constexpr StatedField Stated[] = {
     {"ActionStat", "Action", "", "a figure of no action is read by none"},
     {"ActionStat", "Type", "", "a figure of no type is read by none"},
+    {"SpellDTO", "Id", "", "a cast, a recipe and a lesson find their spell by it, and Default is wild magic"},
     {"SpellDTO", "TargetType", "Fake", "a spell aimed at None hits nothing"},
     {"RuneCoeff", "Type", "", "a resistance or a weakness to None is to no rune"},
+    {"EnemyDTO", "Id", "", "a room finds its enemies by it, and Default is an empty place"},
     {"DifficultyMultiplier", "Difficulty", "", "a level is never played at None"},
 };
 
@@ -176,11 +184,16 @@ std::string FigureText(double value) {
 
 bool FieldRange::Holds(double value) const {
     const bool aboveLowest = AboveLowest ? value > Lowest : value >= Lowest;
-    return aboveLowest && value <= Highest && (!IsWhole || std::trunc(value) == value);
+    const bool belowHighest = BelowHighest ? value < Highest : value <= Highest;
+    return aboveLowest && belowHighest && (!IsWhole || std::trunc(value) == value);
 }
 
 std::string FieldRange::Text() const {
     if (Lowest == -Any && Highest == Any) return "any number";
+    if (BelowHighest) {
+        return fmt::format("{} {}, below {}", AboveLowest ? "more than" : "from", FigureText(Lowest),
+                           FigureText(Highest));
+    }
     if (AboveLowest) return fmt::format("more than {}, up to {}", FigureText(Lowest), FigureText(Highest));
     return fmt::format("{}{} to {}", IsWhole ? "a whole number from " : "", FigureText(Lowest), FigureText(Highest));
 }

@@ -26,9 +26,11 @@ struct FieldRange {
     bool AboveLowest = false;
     // Only whole numbers, for a figure that is paid or counted in them though its field holds fractions.
     bool IsWhole = false;
+    // The range ends just below Highest, for a share that must leave something.
+    bool BelowHighest = false;
 
     bool Holds(double value) const;
-    // "1 to 100000", "more than 0, up to 60", "a whole number from 1 to 100".
+    // "1 to 100000", "more than 0, up to 60", "more than 0, below 1", "a whole number from 1 to 100".
     std::string Text() const;
 };
 

@@ -60,11 +60,14 @@ inline constexpr float BoonWindowTimer = 10;
 // What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
 inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;
 inline constexpr SpellId ShopLessonSpell = SpellId::PeriodicHealingSpell;
-// The spells whose recipes the core lessons hand out, in rooms that they turn into spell rooms.
+// The spells whose recipes the core lessons hand out, in rooms that they turn into spell rooms, and how many recipes
+// each card gives.
 inline constexpr std::array RoomLessonSpells{SpellId::FireBall, SpellId::WaterBubbles, SpellId::TemporaryHealthSpell};
+inline constexpr int LessonRecipes = 1;
 
 // The runes that the lessons have the mage enter for a cast, in their order: the fireball and the water bubbles of the
-// first lesson, the shield of the third and the heal of the spell book's. The first lesson begins with one Fire rune.
+// first lesson, the shield of the third and the heal of the spell book's. The first lesson begins with one rune.
+inline constexpr ElementType FirstLessonRune = ElementType::Fire;
 inline constexpr std::array FireballLessonRunes{ElementType::Fire, ElementType::Fire};
 inline constexpr std::array WaterBubblesLessonRunes{ElementType::Air, ElementType::Air, ElementType::Water};
 inline constexpr std::array ShieldLessonRunes{ElementType::Air, ElementType::Air, ElementType::Earth};

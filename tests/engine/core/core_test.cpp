@@ -129,6 +129,8 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
         {R"({"Coins": [{"Weight": "heavy"}]})", "Coins[0].Weight: expected a number"},
         {R"({"Coins": [{"Weight": 1e300}]})",
          "Coins[0].Weight: 1e+300 is out of range: the field takes -3.4028235e+38 to 3.4028235e+38"},
+        {R"({"Coins": [{"Weight": 1e-50}]})",
+         "Coins[0].Weight: 1e-50 is too near 0: the field holds no number between -1e-45 and 1e-45 but 0"},
         {R"({"Counts": {"Tin": 1.5}})", "Counts.Tin: expected a whole number"},
         {R"({"Counts": {"Tin": 2147483648}})",
          "Counts.Tin: 2147483648 is out of range: the field takes -2147483648 to 2147483647"},

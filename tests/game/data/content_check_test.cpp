@@ -482,7 +482,7 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              data.BoonRoomDto.CombineBoons.at(boon("More Pain More Gain")).BoonValues.at(1).Amount = 17;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("More Pain More Gain")) +
-             "].BoonValues[1].Amount: taken once, it may raise a rune of 4 mana to 21 above MaxMana 20"},
+             "].BoonValues[1].Amount: taken once, it may raise a rune of 4 mana to 21, above MaxMana 20"},
         // Wild magic of a full pad.
         {[](GameDTO& data) { data.PlayerDto.SpellLengthMultipliers.pop_back(); },
          "PlayerDto.SpellLengthMultipliers: wild magic of 3 runes has no multiplier, as MaxSpellLength is 3"},
@@ -511,9 +511,15 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
              "].BoonValues[1].Amount: taken 2 times, it takes all of a spell's strength away"},
-        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).MaxDropCount = -1; },
+        // Without a limit, an offer is taken at most in each of a level's six boon rooms.
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).MaxDropCount = -1; }, ""},
+        {[&](GameDTO& data) {
+             CombineBoonDTO& practice = data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice"));
+             practice.MaxDropCount = -1;
+             practice.BoonValues.at(1).Amount = 0.2f;
+         },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[1].Amount: taken without a limit, it takes all of a spell's strength away"},
+             "].BoonValues[1].Amount: taken 6 times, it takes all of a spell's strength away"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Gold Pile")).BoonValues.at(0).Amount = 0.4f; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
              "].BoonValues[0].Amount: " + OutOfRange("0.4", "BoonValue", "Amount", "SoftBonus")},

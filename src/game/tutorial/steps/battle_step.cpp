@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/button.hpp"
 #include "game/battle/game_aspect.hpp"
+#include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/economy/currency_service.hpp"
@@ -132,7 +133,7 @@ Routine BattleStep::TeachSpell(SpellLesson lesson) {
 
     RollBackRunes();
     _tutorialMediator->ShowUpperText(lesson.Text);
-    _currencyService.AddResource(lesson.Recipe, 1, /*autoSave=*/true, {}, /*fly=*/true);
+    _currencyService.AddResource(lesson.Recipe, GameConst::LessonRecipes, /*autoSave=*/true, {}, /*fly=*/true);
     _messenger.Pub(InputLock{.Locked = false});
     for (size_t i = 0; i < lesson.Runes.size(); ++i) {
         co_await WaitPlayerPressRune(lesson.Runes[i]);

@@ -32,7 +32,7 @@ constexpr char ResistHint[] = "Certain enemies resist specific runes - attacks w
 
 const SpellLesson FireballLesson{
     .Room = 1,
-    .Spell = SpellId::FireBall,
+    .Spell = GameConst::RoomLessonSpells[0],
     .Recipe = CurrencyType::FireBallRecipe,
     .PracticeTargets = 1,
     .Text = "Behold! Sorcery! The might of your spells flows from your runes!",
@@ -42,7 +42,7 @@ const SpellLesson FireballLesson{
 
 const SpellLesson WaterBubblesLesson{
     .Room = 5,
-    .Spell = SpellId::WaterBubbles,
+    .Spell = GameConst::RoomLessonSpells[1],
     .Recipe = CurrencyType::WaterBubblesRecipe,
     .PracticeTargets = 2,
     .Text = "It's more effective against multiple enemies if the spell hits them both!",
@@ -52,7 +52,7 @@ const SpellLesson WaterBubblesLesson{
 
 const SpellLesson ShieldLesson{
     .Room = 5,
-    .Spell = SpellId::TemporaryHealthSpell,
+    .Spell = GameConst::RoomLessonSpells[2],
     .Recipe = CurrencyType::TemporaryHealthSpellRecipe,
     .Text = "You can't win with attack spells alone. Here's a Shield spell - it blocks enemy attacks.",
     .Runes = GameConst::ShieldLessonRunes,
@@ -75,7 +75,7 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     co_await WaitBattleRoom();
     co_await WaitPlayerPressFireRune();
     SendTutorialEvent("FirstInputMainButton");
-    co_await WaitPlayerCast(Fire);
+    co_await WaitPlayerCast(GameConst::FirstLessonRune);
     RemoveDebugFromSpawner();
     co_await Delay(1.5s);
     MakeEnemyAttack(0.25s);
@@ -118,7 +118,7 @@ Routine TutorialCoreStep_1::WaitPlayerPressFireRune() {
     co_await NextFrame();
     co_await NextFrame();
     SendTutorialEvent("FirstInputRune");
-    if (_battleMediator->EnteredRunes().empty()) co_await WaitPlayerPressRune(Fire);
+    if (_battleMediator->EnteredRunes().empty()) co_await WaitPlayerPressRune(GameConst::FirstLessonRune);
     _tutorialMediator->HideText();
 }
 
