@@ -35,27 +35,28 @@ struct List {
     Fallback WhenMissing;
 };
 
-constexpr List<EnemyPrefab, EnemyId, engine::Template<EnemyBase>> EnemyViews{
-    nullptr, "enemyPrefabs", &EnemyPrefab::Id, &EnemyPrefab::View, "View", Fallback::First};
-constexpr List<ProjectilePrefab, SpellId, engine::Template<ProjectileBase>> Projectiles{
-    nullptr, "projectiles", &ProjectilePrefab::Id, &ProjectilePrefab::View, "View", Fallback::First};
-constexpr List<LootBoxPlankPrefab, LootBoxType, engine::Template<LootBoxShopPlankView>> ChestOffers{
-    nullptr, "lootBoxPrefabs", &LootBoxPlankPrefab::Id, &LootBoxPlankPrefab::View, "View", Fallback::First};
-using ChestOpening = KeyedView<LootBoxType, LootBoxOpenView>;
-constexpr List<ChestOpening, LootBoxType, engine::Template<LootBoxOpenView>> ChestOpenings{
-    nullptr, "LootBoxes", &ChestOpening::Id, &ChestOpening::View, "View", Fallback::None};
-constexpr List<RuneResistImage, ElementType, engine::Sprite> ResistMarks{
-    nullptr, "resistImages", &RuneResistImage::Id, &RuneResistImage::Sprite, "Sprite", Fallback::None};
-constexpr List<StatSpite, StatType, engine::Sprite> StatIcons{
-    nullptr, "statSpites", &StatSpite::Id, &StatSpite::Sprite, "Sprite", Fallback::First};
-constexpr List<SpellSprite, CurrencyType, engine::Sprite> CurrencyPictures{
-    nullptr, "spellSprites", &SpellSprite::Id, &SpellSprite::Sprite, "Sprite", Fallback::First};
-constexpr List<SpellSprite, SpellId, engine::Sprite> SpellIcons{
-    nullptr, "spellSprites", &SpellSprite::SpellId, &SpellSprite::Sprite, "Sprite", Fallback::First};
-constexpr List<SpellFinishSprite, CurrencyType, engine::Sprite> WonRecipePictures{
-    nullptr, "spellFinishSprites", &SpellFinishSprite::Id, &SpellFinishSprite::Sprite, "Sprite", Fallback::First};
-constexpr List<LocationSprite, LocationId, engine::Sprite> LocationPictures{
-    nullptr, "locationSprites", &LocationSprite::Id, &LocationSprite::Sprite, "Sprite", Fallback::Last};
+// A list of the table's own whose entries show a template by their Id.
+template <class Key, class View>
+constexpr List<KeyedView<Key, View>, Key, engine::Template<View>> ViewList(const char* name, Fallback whenMissing) {
+    return {nullptr, name, &KeyedView<Key, View>::Id, &KeyedView<Key, View>::View, "View", whenMissing};
+}
+
+// A list of the table's own whose entries show a sprite, found by the field `key`.
+template <class Entry, class Key>
+constexpr List<Entry, Key, engine::Sprite> SpriteList(const char* name, Key Entry::*key, Fallback whenMissing) {
+    return {nullptr, name, key, &Entry::Sprite, "Sprite", whenMissing};
+}
+
+constexpr auto EnemyViews = ViewList<EnemyId, EnemyBase>("enemyPrefabs", Fallback::First);
+constexpr auto Projectiles = ViewList<SpellId, ProjectileBase>("projectiles", Fallback::First);
+constexpr auto ChestOffers = ViewList<LootBoxType, LootBoxShopPlankView>("lootBoxPrefabs", Fallback::First);
+constexpr auto ChestOpenings = ViewList<LootBoxType, LootBoxOpenView>("LootBoxes", Fallback::None);
+constexpr auto ResistMarks = SpriteList("resistImages", &RuneResistImage::Id, Fallback::None);
+constexpr auto StatIcons = SpriteList("statSpites", &StatSpite::Id, Fallback::First);
+constexpr auto CurrencyPictures = SpriteList("spellSprites", &SpellSprite::Id, Fallback::First);
+constexpr auto SpellIcons = SpriteList("spellSprites", &SpellSprite::SpellId, Fallback::First);
+constexpr auto WonRecipePictures = SpriteList("spellFinishSprites", &SpellFinishSprite::Id, Fallback::First);
+constexpr auto LocationPictures = SpriteList("locationSprites", &LocationSprite::Id, Fallback::Last);
 using RuneSprite = MagicElementSO::SpriteStruct;
 constexpr List<RuneSprite, ElementType, engine::Sprite> Runes{"MagicElementSO",    "elementSprites", &RuneSprite::Type,
                                                               &RuneSprite::Sprite, "Sprite",         Fallback::None};
@@ -71,10 +72,6 @@ const std::vector<Entry>& ListOf(const Record& record, std::string_view name) {
     });
     if (!found) throw std::logic_error(fmt::format("The table has no list {}", name));
     return *found;
-}
-
-std::string Item(std::string_view list, size_t index) {
-    return fmt::format("{}[{}]", list, index);
 }
 
 class Coverage {
@@ -125,7 +122,7 @@ private:
     const std::string& _dataFile;
 };
 
-bool IsPlayers(const SpellDTO& spell) {
+bool IsCastByMage(const SpellDTO& spell) {
     return spell.AvailableType != AvailableType::Enemy && spell.AvailableType != AvailableType::Fake;
 }
 
@@ -141,22 +138,13 @@ std::vector<std::pair<EnemyId, std::string>> SpawnedEnemies(const GameDTO& data,
         if (std::ranges::find(enemies, id, &std::pair<EnemyId, std::string>::first) != enemies.end()) return;
         enemies.emplace_back(id, std::move(why));
     };
-    for (size_t i = 0; i < data.LocationsList.size(); ++i) {
-        const std::string location = Item("LocationsList", i);
-        const std::vector<LevelDTO>& levels = data.LocationsList[i].Levels;
-        for (size_t j = 0; j < levels.size(); ++j) {
-            const std::string level = Item(location + ".Levels", j);
-            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
-            for (size_t k = 0; k < rooms.size(); ++k) {
-                // Only a battle room brings in its enemies.
-                if (rooms[k].RoomType != RoomType::Battle) continue;
-                const std::string room = Item(level + ".RoomsList", k);
-                for (size_t e = 0; e < rooms[k].EnemiesTypes.size(); ++e) {
-                    add(rooms[k].EnemiesTypes[e], "in a battle room " + check.In(Item(room + ".EnemiesTypes", e)));
-                }
-            }
+    ForEachRoom(data, [&](const LevelDTO&, const RoomDTO& room, const std::string& path) {
+        // Only a battle room brings in its enemies.
+        if (room.RoomType != RoomType::Battle) return;
+        for (size_t e = 0; e < room.EnemiesTypes.size(); ++e) {
+            add(room.EnemiesTypes[e], "in a battle room " + check.In(ItemPath(path + ".EnemiesTypes", e)));
         }
-    }
+    });
     return enemies;
 }
 
@@ -175,7 +163,7 @@ void CheckEnemies(const GameDTO& data, const Coverage& check) {
             if (rune == ElementType::None) continue;
             check.Require(ResistMarks, rune,
                           "which the enemy " + EnumName(id) + " resists " +
-                              check.In(Item(Item("EnemyList", index) + ".RuneResists", i)));
+                              check.In(ItemPath(ItemPath("EnemyList", index) + ".RuneResists", i)));
         }
     }
 }
@@ -186,8 +174,8 @@ void CheckSpells(const GameDTO& data, const Coverage& check) {
         const SpellDTO& spell = data.SpellsList[i];
         // An enemy is never given a spell of its own to cast, and a placeholder is never owned; a placeholder's
         // recipe borrows the first picture of the list on purpose.
-        if (!IsPlayers(spell)) continue;
-        const std::string record = check.In(Item("SpellsList", i));
+        if (!IsCastByMage(spell)) continue;
+        const std::string record = check.In(ItemPath("SpellsList", i));
         // A cast flies unless it is for the caster himself.
         if (spell.TargetType == TargetType::Enemy) {
             check.Require(Projectiles, spell.Id, "which the mage casts at an enemy " + record);
@@ -200,23 +188,16 @@ void CheckSpells(const GameDTO& data, const Coverage& check) {
     // The result of a level shows the spells whose recipes were found in spell rooms there.
     const auto requireWon = [&](SpellId id, const std::string& where) {
         const auto spell =
-            std::ranges::find_if(data.SpellsList, [id](const SpellDTO& s) { return s.Id == id && IsPlayers(s); });
+            std::ranges::find_if(data.SpellsList, [id](const SpellDTO& s) { return s.Id == id && IsCastByMage(s); });
         if (spell == data.SpellsList.end()) return;
         check.Require(WonRecipePictures, spell->PriceType,
                       "the recipe of the spell " + EnumName(id) + ", which " + where);
     };
     for (const SpellId id : GameConst::RoomLessonSpells) requireWon(id, "a lesson hands out");
-    for (size_t i = 0; i < data.LocationsList.size(); ++i) {
-        const std::vector<LevelDTO>& levels = data.LocationsList[i].Levels;
-        for (size_t j = 0; j < levels.size(); ++j) {
-            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
-            for (size_t k = 0; k < rooms.size(); ++k) {
-                if (rooms[k].RoomType != RoomType::SpellBoon) continue;
-                const std::string room = Item(Item(Item("LocationsList", i) + ".Levels", j) + ".RoomsList", k);
-                requireWon(rooms[k].SpellId, "a spell room offers " + check.In(room + ".SpellId"));
-            }
-        }
-    }
+    ForEachRoom(data, [&](const LevelDTO&, const RoomDTO& room, const std::string& path) {
+        if (room.RoomType == RoomType::SpellBoon)
+            requireWon(room.SpellId, "a spell room offers " + check.In(path + ".SpellId"));
+    });
 }
 
 void CheckShopAndStats(const GameDTO& data, const Coverage& check) {
@@ -225,10 +206,10 @@ void CheckShopAndStats(const GameDTO& data, const Coverage& check) {
         // A placeholder offer shows the placeholders' picture, as its spell does.
         if (shop.CurrencyShopDTO[i].AvailableType == AvailableType::Fake) continue;
         check.Require(CurrencyPictures, shop.CurrencyShopDTO[i].CurrencyType,
-                      "an offer of the shop " + check.In(Item("ShopDto.CurrencyShopDTO", i)));
+                      "an offer of the shop " + check.In(ItemPath("ShopDto.CurrencyShopDTO", i)));
     }
     for (size_t i = 0; i < shop.LootBoxesDTOs.size(); ++i) {
-        const std::string record = check.In(Item("ShopDto.LootBoxesDTOs", i));
+        const std::string record = check.In(ItemPath("ShopDto.LootBoxesDTOs", i));
         check.Require(ChestOffers, shop.LootBoxesDTOs[i].LootBoxType, "a chest of the shop " + record);
         check.Require(ChestOpenings, shop.LootBoxesDTOs[i].LootBoxType, "a chest of the shop " + record);
     }
@@ -241,17 +222,18 @@ void CheckShopAndStats(const GameDTO& data, const Coverage& check) {
 
     const std::vector<UpgradableStat>& stats = data.PlayerDto.UpgradableStats;
     for (size_t i = 0; i < stats.size(); ++i) {
-        check.Require(StatIcons, stats[i].Type, "a stat of the mage " + check.In(Item("PlayerDto.UpgradableStats", i)));
+        check.Require(StatIcons, stats[i].Type,
+                      "a stat of the mage " + check.In(ItemPath("PlayerDto.UpgradableStats", i)));
     }
     check.Require(StatIcons, StatType::ManaRegen, "whose icon is the mana that a dying enemy drops");
 
     const std::vector<ElementDTO>& runes = data.PlayerDto.MagickElementsList;
     for (size_t i = 0; i < runes.size(); ++i) {
-        check.Require(Runes, runes[i].Id, "a rune of the pad " + check.In(Item("PlayerDto.MagickElementsList", i)));
+        check.Require(Runes, runes[i].Id, "a rune of the pad " + check.In(ItemPath("PlayerDto.MagickElementsList", i)));
     }
     for (size_t i = 0; i < data.LocationsList.size(); ++i) {
         check.Require(LocationPictures, data.LocationsList[i].LocationId,
-                      "a location of the map " + check.In(Item("LocationsList", i)));
+                      "a location of the map " + check.In(ItemPath("LocationsList", i)));
     }
 }
 

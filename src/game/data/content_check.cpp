@@ -47,10 +47,6 @@ constexpr std::array LessonSpells{
 };
 constexpr CurrencyType LessonRecipe = GameConst::ShopLessonRecipe;
 
-std::string Item(std::string_view list, size_t index) {
-    return fmt::format("{}[{}]", list, index);
-}
-
 // The first item before the one at `index` that is the same by `same`, or null.
 template <class Record, class Same>
 const Record* Earlier(const std::vector<Record>& items, size_t index, Same same) {
@@ -67,7 +63,7 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
     const auto same = [key](const Record& a, const Record& b) { return a.*key == b.*key; };
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!Earlier(rows, i, same)) continue;
-        faults.push_back({Item(list, i), std::string(field),
+        faults.push_back({ItemPath(list, i), std::string(field),
                           fmt::format("a second row is for the {} {}", what, engine::EnumName(rows[i].*key))});
     }
 }
@@ -148,11 +144,11 @@ void CheckFields(const Record& record, const std::string& path, std::string_view
             using Entry = typename Field::value_type;
             for (size_t i = 0; i < field.size(); ++i) {
                 if constexpr (Number<Entry>) {
-                    CheckNumber<Record>(double(field[i]), kind, name, path, Item(key, i), faults);
+                    CheckNumber<Record>(double(field[i]), kind, name, path, ItemPath(key, i), faults);
                 } else if constexpr (engine::DescribedEnum<Entry>) {
-                    CheckMember(field[i], nullptr, path, Item(key, i), faults);
+                    CheckMember(field[i], nullptr, path, ItemPath(key, i), faults);
                 } else if constexpr (engine::DescribedRecord<Entry>) {
-                    CheckFields(field[i], Item((path.empty() ? key : path + "." + key), i), name, faults);
+                    CheckFields(field[i], ItemPath((path.empty() ? key : path + "." + key), i), name, faults);
                 }
             }
         }
@@ -221,7 +217,7 @@ void CheckActionFigures(const SpellDTO& spell, const std::string& record, std::v
         const auto figures = StrengthFigures(action);
         if (!figures || states(action, figures->first) || states(action, figures->second)) continue;
         faults.push_back(
-            {record, Item("ActionTypes", i),
+            {record, ItemPath("ActionTypes", i),
              fmt::format("the spell states neither the {} nor the {} of {}", engine::EnumName(figures->first),
                          engine::EnumName(figures->second), engine::EnumName(action))});
     }
@@ -277,7 +273,7 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
     // points at it waits for good.
     for (size_t i = 0; i < runes.size(); ++i) {
         if (runes[i].Manacost <= player.MaxMana) continue;
-        faults.push_back({Item("PlayerDto.MagickElementsList", i), "Manacost",
+        faults.push_back({ItemPath("PlayerDto.MagickElementsList", i), "Manacost",
                           fmt::format("a {} rune that costs {} can never be paid, as MaxMana is {}",
                                       engine::EnumName(runes[i].Id), runes[i].Manacost, player.MaxMana)});
     }
@@ -302,7 +298,7 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
     for (size_t i = 0; i < spell.Stats.size(); ++i) {
         if (!Earlier(spell.Stats, i, sameFigure)) continue;
         const ActionStat& stat = spell.Stats[i];
-        faults.push_back({Item(record + ".Stats", i), "Type",
+        faults.push_back({ItemPath(record + ".Stats", i), "Type",
                           fmt::format("the spell states the {} of {} twice", engine::EnumName(stat.Type),
                                       engine::EnumName(stat.Action))});
     }
@@ -322,7 +318,7 @@ void CheckSpell(const GameDTO& data, const SpellDTO& spell, const std::string& r
     int runes = 0;
     for (size_t i = 0; i < spell.ElementsRecipe.size() && slots >= 1; ++i) {
         if (spell.ElementsRecipe[i] == ElementType::None || ++runes <= slots) continue;
-        faults.push_back({record, Item("ElementsRecipe", i),
+        faults.push_back({record, ItemPath("ElementsRecipe", i),
                           fmt::format("the recipe of {} has {} runes, and MaxSpellLength is {}",
                                       engine::EnumName(spell.Id), spell.Recipe().size(), slots)});
         break;
@@ -347,7 +343,7 @@ void CheckLessons(const GameDTO& data, std::vector<ContentFault>& faults) {
             data.SpellsList, [&lesson](const SpellDTO& spell) { return spell.Id == lesson.Spell && IsPlayers(spell); });
         if (spell == data.SpellsList.end()) continue;
         if (!std::ranges::equal(spell->Recipe(), lesson.Runes)) {
-            faults.push_back({Item("SpellsList", size_t(spell - data.SpellsList.begin())), "ElementsRecipe",
+            faults.push_back({ItemPath("SpellsList", size_t(spell - data.SpellsList.begin())), "ElementsRecipe",
                               fmt::format("{} has the mage cast {} as {}", lesson.Caster,
                                           engine::EnumName(lesson.Spell), RuneNames(lesson.Runes))});
         }
@@ -357,7 +353,7 @@ void CheckLessons(const GameDTO& data, std::vector<ContentFault>& faults) {
         const int given = lesson.Recipes > 0 ? lesson.Recipes : engine::ToInt(offer->Count);
         const int needed = engine::RoundToInt(price->UnlockShardsAmount);
         if (needed <= given) continue;
-        faults.push_back({Item("PlayerDto.RarityCostList", size_t(price - prices.begin())), "UnlockShardsAmount",
+        faults.push_back({ItemPath("PlayerDto.RarityCostList", size_t(price - prices.begin())), "UnlockShardsAmount",
                           fmt::format("a {} spell takes {} recipes to unlock, and {} gives {} only {}",
                                       engine::EnumName(spell->Rarity), needed, lesson.Unlocker,
                                       engine::EnumName(lesson.Spell), given)});
@@ -372,13 +368,13 @@ void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
         if (problem.empty()) continue;
         // At the spell's row where it has one, and else where its row would go.
         const auto row = std::ranges::find(spells, lesson.Spell, &SpellDTO::Id);
-        const std::string record = row == spells.end() ? "" : Item("SpellsList", size_t(row - spells.begin()));
+        const std::string record = row == spells.end() ? "" : ItemPath("SpellsList", size_t(row - spells.begin()));
         faults.push_back({record, row == spells.end() ? "SpellsList" : "AvailableType",
                           fmt::format("{}, and {}", problem, lesson.Lesson)});
     }
     CheckLessons(data, faults);
     for (size_t i = 0; i < spells.size(); ++i) {
-        const std::string record = Item("SpellsList", i);
+        const std::string record = ItemPath("SpellsList", i);
         CheckSpell(data, spells[i], record, faults);
         // An enemy may have its own version of a player's spell, but the mage has one of each, and so have the
         // enemies, whose casts find their spell by its id.
@@ -436,7 +432,7 @@ void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& r
     const std::vector<LootBoxDTO>& chests = data.ShopDto.LootBoxesDTOs;
     const auto sameRoom = [](const RewardRoomDTO& a, const RewardRoomDTO& b) { return a.StateKey() == b.StateKey(); };
     for (size_t i = 0; i < rewards.size(); ++i) {
-        const std::string reward = Item(record + ".RewardRooms", i);
+        const std::string reward = ItemPath(record + ".RewardRooms", i);
         const LootBoxType chest = rewards[i].LootBoxType;
         if (std::ranges::find(chests, chest, &LootBoxDTO::LootBoxType) == chests.end()) {
             faults.push_back({reward, "LootBoxType", "there is no chest " + engine::EnumName(chest)});
@@ -480,9 +476,9 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const DifficultyMultipl
                              engine::EnumName(id), enemy->Health * room.HealthMultiplier * easy->HealthMultiplier)});
         }
         if (!HasEnemy(data, id)) {
-            faults.push_back({record, Item("EnemiesTypes", i), "there is no enemy " + engine::EnumName(id)});
+            faults.push_back({record, ItemPath("EnemiesTypes", i), "there is no enemy " + engine::EnumName(id)});
         } else if (i >= size_t(GameConst::EnemyPlaces)) {
-            faults.push_back({record, Item("EnemiesTypes", i),
+            faults.push_back({record, ItemPath("EnemiesTypes", i),
                               fmt::format("a battle has only {} places for enemies", GameConst::EnemyPlaces)});
         }
     }
@@ -500,13 +496,13 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
     if (locations.empty()) faults.push_back({"", "LocationsList", "there is no location First"});
     for (size_t i = 0; i < locations.size(); ++i) {
         if (int(locations[i].LocationId) < missing) continue;
-        faults.push_back(
-            {Item("LocationsList", i), "LocationId", "there is no location " + engine::EnumName(LocationId(missing))});
+        faults.push_back({ItemPath("LocationsList", i), "LocationId",
+                          "there is no location " + engine::EnumName(LocationId(missing))});
     }
     // A new save opens only what is open from the start, and its first battle is the first level of First.
     const auto first = std::ranges::find(locations, LocationId::First, &LocationDTO::LocationId);
     if (first != locations.end()) {
-        const std::string location = Item("LocationsList", size_t(first - locations.begin()));
+        const std::string location = ItemPath("LocationsList", size_t(first - locations.begin()));
         if (!first->AvailableFromStart) {
             faults.push_back(
                 {location, "AvailableFromStart", "a new game begins in First, so it must be open from the start"});
@@ -517,22 +513,18 @@ void CheckLocations(const GameDTO& data, std::vector<ContentFault>& faults) {
         }
     }
     for (size_t i = 0; i < locations.size(); ++i) {
-        const std::string location = Item("LocationsList", i);
+        const std::string location = ItemPath("LocationsList", i);
         // Winning the location before it would enter its first level.
         if (locations[i].Levels.empty()) faults.push_back({location, "Levels", "the location has no level"});
         const std::vector<LevelDTO>& levels = locations[i].Levels;
-        for (size_t j = 0; j < levels.size(); ++j) {
-            const std::string level = Item(location + ".Levels", j);
-            CheckLevel(data, levels[j], level, faults);
-            const std::vector<DifficultyMultiplier>& offered = levels[j].DifficultyMultipliers;
-            const auto easy = std::ranges::find(offered, Difficulty::Easy, &DifficultyMultiplier::Difficulty);
-            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
-            for (size_t k = 0; k < rooms.size(); ++k) {
-                CheckRoom(data, rooms[k], easy == offered.end() ? nullptr : &*easy, Item(level + ".RoomsList", k),
-                          faults);
-            }
-        }
+        for (size_t j = 0; j < levels.size(); ++j)
+            CheckLevel(data, levels[j], ItemPath(location + ".Levels", j), faults);
     }
+    ForEachRoom(data, [&](const LevelDTO& level, const RoomDTO& room, const std::string& path) {
+        const std::vector<DifficultyMultiplier>& offered = level.DifficultyMultipliers;
+        const auto easy = std::ranges::find(offered, Difficulty::Easy, &DifficultyMultiplier::Difficulty);
+        CheckRoom(data, room, easy == offered.end() ? nullptr : &*easy, path, faults);
+    });
 }
 
 // The most rooms of ordinary offers that one level has, and so the most boons that a battle takes.
@@ -560,14 +552,15 @@ void CheckBoons(const GameDTO& data, std::vector<ContentFault>& faults) {
         faults.push_back({"BoonRoomDto", "Boons", "there is no text for the boon NewRecipe"});
     }
     CheckOnce(boons.Boons, &BoonDTO::Type, "BoonRoomDto.Boons", "Type", "boon", faults);
-    for (size_t i = 0; i < boons.Boons.size(); ++i) CheckBoonText(boons.Boons[i], Item("BoonRoomDto.Boons", i), faults);
+    for (size_t i = 0; i < boons.Boons.size(); ++i)
+        CheckBoonText(boons.Boons[i], ItemPath("BoonRoomDto.Boons", i), faults);
     for (size_t i = 0; i < boons.CombineBoons.size(); ++i) {
         const CombineBoonDTO& offer = boons.CombineBoons[i];
-        const std::string record = Item("BoonRoomDto.CombineBoons", i);
+        const std::string record = ItemPath("BoonRoomDto.CombineBoons", i);
         // The card words each effect with the text of its kind.
         for (size_t j = 0; j < offer.BoonValues.size(); ++j) {
             const BoonType type = offer.BoonValues[j].Type;
-            const std::string effect = Item(record + ".BoonValues", j);
+            const std::string effect = ItemPath(record + ".BoonValues", j);
             if (!HasBoonText(boons, type)) {
                 faults.push_back({effect, "Type", "there is no text for the boon " + engine::EnumName(type)});
             }
@@ -601,7 +594,7 @@ void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
         faults.push_back({"ShopDto", "CurrencyShopDTO", "there is no shop offer of " + engine::EnumName(LessonRecipe)});
     }
     for (size_t i = 0; i < shop.CurrencyShopDTO.size(); ++i) {
-        const std::string record = Item("ShopDto.CurrencyShopDTO", i);
+        const std::string record = ItemPath("ShopDto.CurrencyShopDTO", i);
         // Each section of the shop shows the offers of one rarity, and no section those of another.
         const Rarity rarity = shop.CurrencyShopDTO[i].Rare;
         if (std::ranges::find(GameConst::ShopRarities, rarity) == GameConst::ShopRarities.end()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/core/json.hpp"
 
 namespace game {
@@ -40,6 +42,22 @@ const SpellDTO& GameDTO::Spell(SpellId id) const {
 
 const EnemyDTO& GameDTO::Enemy(EnemyId id) const {
     return WithId(EnemyList, id);
+}
+
+std::string ItemPath(std::string_view list, size_t index) {
+    return fmt::format("{}[{}]", list, index);
+}
+
+void ForEachRoom(const GameDTO& data,
+                 const std::function<void(const LevelDTO&, const RoomDTO&, const std::string&)>& visit) {
+    for (size_t i = 0; i < data.LocationsList.size(); ++i) {
+        const std::vector<LevelDTO>& levels = data.LocationsList[i].Levels;
+        for (size_t j = 0; j < levels.size(); ++j) {
+            const std::string level = ItemPath(ItemPath("LocationsList", i) + ".Levels", j);
+            const std::vector<RoomDTO>& rooms = levels[j].RoomsList;
+            for (size_t k = 0; k < rooms.size(); ++k) visit(levels[j], rooms[k], ItemPath(level + ".RoomsList", k));
+        }
+    }
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -354,5 +356,13 @@ struct GameDTO {
     const EnemyDTO& Enemy(EnemyId id) const;
 };
 BOOST_DESCRIBE_STRUCT(GameDTO, (), (PlayerDto, ShopDto, BoonRoomDto, SpellsList, EnemyList, LocationsList))
+
+// The way to an item of a list, as errors about the data name it: ItemPath("LocationsList", 0) is LocationsList[0].
+std::string ItemPath(std::string_view list, size_t index);
+
+// Calls visit(level, room, path) for each room of every level, in the data's order, with the way to the room:
+// LocationsList[0].Levels[0].RoomsList[2].
+void ForEachRoom(const GameDTO& data,
+                 const std::function<void(const LevelDTO&, const RoomDTO&, const std::string&)>& visit);
 
 }  // namespace game
