@@ -68,24 +68,6 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
     }
 }
 
-// The kind that sets what a field of the record means, for the tables of what play needs: the member of a kind of
-// the record's own, or for a resistance or a weakness the list that holds it.
-template <class Record>
-std::string KindOf(const Record& record, std::string_view list) {
-    if constexpr (std::is_same_v<Record, ActionStat> || std::is_same_v<Record, BoonValue> ||
-                  std::is_same_v<Record, UpgradableStat>) {
-        return engine::EnumName(record.Type);
-    } else if constexpr (std::is_same_v<Record, SpellDTO>) {
-        return engine::EnumName(record.AvailableType);
-    } else if constexpr (std::is_same_v<Record, RoomDTO>) {
-        return engine::EnumName(record.RoomType);
-    } else if constexpr (std::is_same_v<Record, RuneCoeff>) {
-        return std::string(list);
-    } else {
-        return "";
-    }
-}
-
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
@@ -120,10 +102,11 @@ void CheckNumber(double value, std::string_view kind, std::string_view name, con
     const FieldRange* range = FindRange(engine::TypeName<Record>(), name, kind);
     // The table's test names a field without a row.
     if (!range) throw std::logic_error(fmt::format("{}.{} has no range", engine::TypeName<Record>(), name));
-    if (range->Holds(value)) return;
+    const std::string_view why = range->WhyNot(value);
+    if (why.empty()) return;
     faults.push_back(
         {record, field,
-         fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), range->Why)});
+         fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), why)});
 }
 
 // Each number within the range that play needs of it, and each member named, through the whole tree. `list` is the
