@@ -138,6 +138,11 @@ void CheckFields(const Record& record, const std::string& path, std::string_view
     });
 }
 
+// "1 rune", "3 runes".
+std::string Runes(size_t count) {
+    return fmt::format("{} rune{}", count, count == 1 ? "" : "s");
+}
+
 std::string RuneNames(std::span<const ElementType> runes) {
     std::vector<std::string> names;
     for (const ElementType rune : runes) names.push_back(engine::EnumName(rune));
@@ -244,8 +249,8 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
     // Wild magic takes its multiplier by the number of runes entered, up to a full pad.
     if (std::ssize(player.SpellLengthMultipliers) < player.MaxSpellLength) {
         faults.push_back({"PlayerDto", "SpellLengthMultipliers",
-                          fmt::format("wild magic of {} runes has no multiplier, as MaxSpellLength is {}",
-                                      player.SpellLengthMultipliers.size() + 1, player.MaxSpellLength)});
+                          fmt::format("wild magic of {} has no multiplier, as MaxSpellLength is {}",
+                                      Runes(player.SpellLengthMultipliers.size() + 1), player.MaxSpellLength)});
     }
     // A battle starts with the mana bar over full, until the first rune brings it down.
     if (player.StartMana > player.MaxMana) {

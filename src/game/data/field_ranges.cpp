@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/clock.hpp"
 #include "game/data/game_const.hpp"
 
 namespace game {
@@ -14,6 +15,8 @@ namespace {
 constexpr double Lots = 1'000'000;
 constexpr double Hour = 3600;
 constexpr double Any = 3.4028234663852886e38;
+// A timer that play counts down once a frame and acts on at each end: a tick, a reload, a cooldown.
+constexpr double Frame = engine::Clock::LongestFrame;
 
 // The reasons that many rows share.
 constexpr char NotRead[] = "nothing in play reads it";
@@ -22,6 +25,7 @@ constexpr char Million[] = "play counts with nothing past a million, which an in
 constexpr char Thousand[] = "a factor of a thousand times a figure of a million still fits in an int";
 constexpr char NoTime[] = "a timer waits for so many seconds, and none are below 0";
 constexpr char LongWait[] = "no battle lasts an hour, so a longer timer is never seen to end";
+constexpr char ShortWait[] = "a frame may last that long, and a shorter timer still ends only once a frame";
 constexpr char NoCoins[] = "the wallet refuses coins below 0";
 constexpr char IntCoins[] = "coins are counted in an int, and play stops at a million, well within it";
 constexpr char WholeCoins[] = "coins are paid and given in whole numbers";
@@ -67,8 +71,7 @@ constexpr FieldRange Rows[] = {
     {"ActionStat", "Value", "", From(0, "below 0 a hit heals, a heal hurts and a barrier makes a blow stronger"),
      UpTo(Lots, Million)},
     {"ActionStat", "Value", "Duration", From(0, NoTime), UpTo(Hour, LongWait)},
-    {"ActionStat", "Value", "TickTime", Above(0, "an effect ticks once in so many seconds, and at 0 in every frame"),
-     UpTo(Hour, LongWait)},
+    {"ActionStat", "Value", "TickTime", From(Frame, ShortWait), UpTo(Hour, LongWait)},
 
     // The runes.
     Unread("ElementDTO", "StartDamage"),
@@ -84,15 +87,16 @@ constexpr FieldRange Rows[] = {
     // The prices of the spells by rarity.
     {"RarityCostDTO", "UnlockShardsAmount", "", From(0, "so many recipes unlock a spell, and below 0 none are paid"),
      UpTo(Lots, Million), WholeRecipes},
-    {"RarityCostDTO", "SoftUpgradeLvlCoeff", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
-    {"RarityCostDTO", "ShardsUpgradeLvlCoeff", "", From(0, "below 0 no recipes are paid"), UpTo(Lots, Million)},
+    {"RarityCostDTO", "SoftUpgradeLvlCoeff", "", From(0, NoCoins), UpTo(Lots, IntCoins),
+     "a level costs this many coins times the spell's level, in whole coins, so a fraction is rounded away"},
+    {"RarityCostDTO", "ShardsUpgradeLvlCoeff", "", From(0, "below 0 no recipes are paid"), UpTo(Lots, Million),
+     "a level costs this many recipes times the spell's level, in whole recipes, so a fraction is rounded away"},
 
     // The mage and the tuning values.
     {"PlayerDTO", "MaxSpellLength", "", From(1, "every spell and wild magic take at least one rune"),
      UpTo(GameConst::RuneSlots, "the pad has a slot for each rune of a spell, and the spell book's planks show three")},
     {"PlayerDTO", "AutoAttackAnimationTime", "", From(0, NoTime), UpTo(Hour, LongWait)},
-    {"PlayerDTO", "AutoAttackReloadTime", "",
-     Above(0, "the mage waits so many seconds between blows, and at 0 strikes without a pause"), UpTo(Hour, LongWait)},
+    {"PlayerDTO", "AutoAttackReloadTime", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
     Unread("PlayerDTO", "AutoAttackFlyTime"),
     {"PlayerDTO", "StartMana", "", From(0, "below 0 no rune can be paid"), UpTo(Lots, Million)},
     {"PlayerDTO", "MaxMana", "", Above(0, "the mana bar and the stats' tab divide by it"), UpTo(Lots, Million)},
@@ -104,8 +108,7 @@ constexpr FieldRange Rows[] = {
      UpTo(Lots, IntCoins)},
     Unread("PlayerDTO", "MoneyStealHitMax"),
     {"PlayerDTO", "DefaultDuration", "", From(0, NoTime), UpTo(Hour, LongWait)},
-    {"PlayerDTO", "DefaultTickTime", "", Above(0, "an effect ticks once in so many seconds, and at 0 in every frame"),
-     UpTo(Hour, LongWait)},
+    {"PlayerDTO", "DefaultTickTime", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
     {"PlayerDTO", "NoRecipesInLootBoxCompensation", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
     {"PlayerDTO", "SpellLengthMultipliers", "",
      From(0, "wild magic's damage is multiplied by it, and below 0 it would heal"), UpTo(1000, Thousand)},
@@ -128,8 +131,7 @@ constexpr FieldRange Rows[] = {
     {"EnemyDTO", "Damage", "", From(0, "below 0 a blow would heal, and grow the mage's barrier"), UpTo(Lots, Million)},
     {"EnemyDTO", "RageDamage", "", From(0, "a rage blow is the blow times this, and below 0 it would heal"),
      UpTo(1000, Thousand)},
-    {"EnemyDTO", "AttackCooldown", "",
-     Above(0, "an enemy waits so many seconds between blows, and at 0 strikes without a pause"), UpTo(Hour, LongWait)},
+    {"EnemyDTO", "AttackCooldown", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
     {"EnemyDTO", "AttackDuration", "", From(0, NoTime), UpTo(Hour, LongWait)},
     {"EnemyDTO", "MaxRage", "", Above(0, "the rage bar divides by it, and at 0 every blow is a rage blow"),
      UpTo(Lots, Million)},
@@ -168,7 +170,7 @@ constexpr FieldRange Rows[] = {
      Above(0, "it takes this share off every spell's strength, and 0 takes none"),
      Below(1, "it takes this share off every spell's strength, and at 1 a spell would do nothing")},
     {"BoonValue", "Amount", "IncreaseManaRegen",
-     Above(0, "mana comes back this many times as fast, and below 0 it drains"),
+     Above(1, "mana comes back this many times as fast, so 1 is no faster and less is slower"),
      UpTo(100, "each pick multiplies the last, so a few picks of a hundred refill the bar at once")},
     Unread("BoonValue", "Amount", "BlockRandomRune"),
     Unread("BoonValue", "Amount", "SpellUpgrade"),

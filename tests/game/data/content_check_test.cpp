@@ -297,13 +297,13 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.push_back(data.PlayerDto.RarityCostList.at(0)); },
          "PlayerDto.RarityCostList[4].Type: a second row is for the rarity Common"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(1).SoftUpgradeLvlCoeff = -140; },
-         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: -140 is out of range: the field takes 0 "
+         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: -140 is out of range: the field takes a whole number from 0 "
          "to 1000000, as the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(2).UnlockShardsAmount = -2; },
          "PlayerDto.RarityCostList[2].UnlockShardsAmount: -2 is out of range: the field takes a whole number from 0 to "
          "1000000, as so many recipes unlock a spell, and below 0 none are paid"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(3).ShardsUpgradeLvlCoeff = -2; },
-         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: -2 is out of range: the field takes 0 "
+         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: -2 is out of range: the field takes a whole number from 0 "
          "to 1000000, as below 0 no recipes are paid"},
         {[](GameDTO& data) {
              std::erase_if(data.PlayerDto.MagickElementsList,
@@ -440,8 +440,8 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = -1.4f;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[0].Amount: -1.4 is out of range: the field takes more than 0, up to 100, as mana comes back "
-             "this many times as fast, and below 0 it drains"},
+             "].BoonValues[0].Amount: -1.4 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Max Health Bonus")).BoonValues.at(0).Amount = 0; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Max Health Bonus")) +
              "].BoonValues[0].Amount: 0 is out of range: the field takes more than 0, up to 1000000, as a boon of 0 "
@@ -473,6 +473,14 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
              "].BoonValues[0].Amount: 2.5 is out of range: the field takes a whole number from 1 to 1000000, as coins "
              "are paid and given in whole numbers"},
+        {[&](GameDTO& data) { data.PlayerDto.RarityCostList.at(common).SoftUpgradeLvlCoeff = 80.5f; },
+         "PlayerDto.RarityCostList[" + std::to_string(common) +
+             "].SoftUpgradeLvlCoeff: 80.5 is out of range: the field takes a whole number from 0 to 1000000, as a "
+             "level costs this many coins times the spell's level, in whole coins, so a fraction is rounded away"},
+        {[&](GameDTO& data) { data.PlayerDto.RarityCostList.at(common).ShardsUpgradeLvlCoeff = 1.5f; },
+         "PlayerDto.RarityCostList[" + std::to_string(common) +
+             "].ShardsUpgradeLvlCoeff: 1.5 is out of range: the field takes a whole number from 0 to 1000000, as a "
+             "level costs this many recipes times the spell's level, in whole recipes, so a fraction is rounded away"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Heal")).BoonValues.at(0).Amount = 1.5f; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
              "].BoonValues[0].Amount: 1.5 is out of range: the field takes more than 0, up to 1, as it heals this "
@@ -483,17 +491,50 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
              "].BoonValues[1].Amount: 1 is out of range: the field takes more than 0, below 1, as it takes this share "
              "off every spell's strength, and at 1 a spell would do nothing"},
+        // Mana that comes back this many times as fast comes no faster at 1.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = 0.5f;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[0].Amount: 0.5 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = 1;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[0].Amount: 1 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
         // A battle room brings its enemies in at its multiplier; another room's is never read.
         {[](GameDTO& data) { Rooms(data).at(0).HealthMultiplier = 0; },
          "LocationsList[0].Levels[0].RoomsList[0].HealthMultiplier: 0 is out of range: the field takes more than 0, "
          "up to 1000000, as an enemy's health is its own times this, and at 0 it dies at the first hit"},
         {[](GameDTO& data) { Rooms(data).at(1).HealthMultiplier = 0; }, ""},
+        // A timer that play counts down once a frame, and acts on each time that it ends, ends at most once a frame.
         {[](GameDTO& data) {
-             data.SpellsList.at(0).Stats.push_back({ActionType::PeriodicDamage, StatType::TickTime, 0});
+             data.SpellsList.at(0).Stats.push_back({ActionType::PeriodicDamage, StatType::TickTime, 0.00001f});
          },
          "SpellsList[0].Stats[" + std::to_string(shipped.SpellsList.at(0).Stats.size()) +
-             "].Value: 0 is out of range: the field takes more than 0, up to 3600, as an effect ticks once in so many "
-             "seconds, and at 0 in every frame"},
+             "].Value: 1e-05 is out of range: the field takes 0.1 to 3600, as a frame may last that long, and a "
+             "shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.PlayerDto.DefaultTickTime = 0.001f; },
+         "PlayerDto.DefaultTickTime: 0.001 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.PlayerDto.AutoAttackReloadTime = 0; },
+         "PlayerDto.AutoAttackReloadTime: 0 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.EnemyList.at(2).AttackCooldown = 0.05f; },
+         "EnemyList[2].AttackCooldown: 0.05 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        // A timer of a frame, and a duration, which ends once, of less.
+        {[](GameDTO& data) {
+             data.PlayerDto.DefaultTickTime = 0.1f;
+             data.EnemyList.at(2).AttackCooldown = 0.1f;
+             data.PlayerDto.DefaultDuration = 0.01f;
+         },
+         ""},
+        // Wild magic of one rune.
+        {[](GameDTO& data) { data.PlayerDto.SpellLengthMultipliers.clear(); },
+         "PlayerDto.SpellLengthMultipliers: wild magic of 1 rune has no multiplier, as MaxSpellLength is 3"},
         // A member that the data left out.
         {[](GameDTO& data) { data.LocationsList.at(1).Levels.at(0).RoomsList.at(0).RoomType = RoomType(0); },
          "LocationsList[1].Levels[0].RoomsList[0].RoomType: 0 is none of the members of RoomType: Transition, Battle, "
