@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <boost/mp11/algorithm.hpp>
+
 #include "engine/core/describe.hpp"
 #include "engine/core/type_name.hpp"
 #include "game/data/records.hpp"
