@@ -249,6 +249,17 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page shop, row 9, column E (Count): 0 is out of range: the field takes a whole number from 1 to "},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,", "Mushroom1,Mushroom1,Grumpcap,10,0,",
          "Page enemies, row 5, column E (Health): 0 is out of range: the field takes 1 to "},
+        // Each end of a range says why, and so does a fraction where play pays in whole numbers.
+        {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,70,", "Mushroom1,Mushroom1,Grumpcap,10,1000000000,",
+         "Page enemies, row 5, column E (Health): 1000000000 is out of range: the field takes 1 to 1000000, as play "
+         "counts with nothing past a million, which an int holds with room to spare"},
+        {"player", "DefaultTickTime,1", "DefaultTickTime,0.001",
+         "Page player, row 8, column B (DefaultTickTime): 0.001 is out of range: the field takes 0.1 to 3600, as a "
+         "frame may last that long, and a shorter timer still ends only once a frame"},
+        {"player", "common,Common,1,80,1", "common,Common,1,80.5,1",
+         "Page player, row 30, column D (SoftUpgradeLvlCoeff): 80.5 is out of range: the field takes a whole number "
+         "from 0 to 1000000, as a level costs this many coins times the spell's level, in whole coins, so a fraction "
+         "is rounded away"},
         {"player", "StartMana,20", "StartMana,25",
          "Page player, row 4, column B (StartMana): 25 is more than MaxMana 20"},
         {"levels", "Wood,First,Whispering Wood,TRUE,", "Wood,First,Whispering Wood,FALSE,",

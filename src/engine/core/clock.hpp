@@ -7,6 +7,9 @@ namespace engine {
 // The frame clock, in seconds. Game time is scaled and stands still in a pause; unscaled time goes on.
 class Clock {
 public:
+    // After a stall, a frame counts as no longer than this many seconds.
+    static constexpr float LongestFrame = 0.1f;
+
     void Advance(float seconds) {
         ++_frame;
         _unscaledDelta = seconds;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/clock.hpp"
 #include "engine/core/context.hpp"
 #include "engine/platform/folders.hpp"
 
@@ -16,7 +17,7 @@ class Log;
 class Engine : public Context {
 public:
     // After a stall, a frame counts as no longer than this many seconds.
-    static constexpr float LongestFrame = 0.1f;
+    static constexpr float LongestFrame = Clock::LongestFrame;
 
     Engine(Host& host, Log& log, const Folders& folders, uint64_t seed);
     ~Engine();

@@ -68,24 +68,6 @@ void CheckOnce(const std::vector<Record>& rows, Key Record::*key, const std::str
     }
 }
 
-// The kind that sets what a field of the record means, for the tables of what play needs: the member of a kind of
-// the record's own, or for a resistance or a weakness the list that holds it.
-template <class Record>
-std::string KindOf(const Record& record, std::string_view list) {
-    if constexpr (std::is_same_v<Record, ActionStat> || std::is_same_v<Record, BoonValue> ||
-                  std::is_same_v<Record, UpgradableStat>) {
-        return engine::EnumName(record.Type);
-    } else if constexpr (std::is_same_v<Record, SpellDTO>) {
-        return engine::EnumName(record.AvailableType);
-    } else if constexpr (std::is_same_v<Record, RoomDTO>) {
-        return engine::EnumName(record.RoomType);
-    } else if constexpr (std::is_same_v<Record, RuneCoeff>) {
-        return std::string(list);
-    } else {
-        return "";
-    }
-}
-
 template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
@@ -120,10 +102,11 @@ void CheckNumber(double value, std::string_view kind, std::string_view name, con
     const FieldRange* range = FindRange(engine::TypeName<Record>(), name, kind);
     // The table's test names a field without a row.
     if (!range) throw std::logic_error(fmt::format("{}.{} has no range", engine::TypeName<Record>(), name));
-    if (range->Holds(value)) return;
+    const std::string_view why = range->WhyNot(value);
+    if (why.empty()) return;
     faults.push_back(
         {record, field,
-         fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), range->Why)});
+         fmt::format("{} is out of range: the field takes {}, as {}", FigureText(value), range->Text(), why)});
 }
 
 // Each number within the range that play needs of it, and each member named, through the whole tree. `list` is the
@@ -153,6 +136,11 @@ void CheckFields(const Record& record, const std::string& path, std::string_view
             }
         }
     });
+}
+
+// "1 rune", "3 runes".
+std::string Runes(size_t count) {
+    return fmt::format("{} rune{}", count, count == 1 ? "" : "s");
 }
 
 std::string RuneNames(std::span<const ElementType> runes) {
@@ -261,8 +249,8 @@ void CheckPlayer(const PlayerDTO& player, std::vector<ContentFault>& faults) {
     // Wild magic takes its multiplier by the number of runes entered, up to a full pad.
     if (std::ssize(player.SpellLengthMultipliers) < player.MaxSpellLength) {
         faults.push_back({"PlayerDto", "SpellLengthMultipliers",
-                          fmt::format("wild magic of {} runes has no multiplier, as MaxSpellLength is {}",
-                                      player.SpellLengthMultipliers.size() + 1, player.MaxSpellLength)});
+                          fmt::format("wild magic of {} has no multiplier, as MaxSpellLength is {}",
+                                      Runes(player.SpellLengthMultipliers.size() + 1), player.MaxSpellLength)});
     }
     // A battle starts with the mana bar over full, until the first rune brings it down.
     if (player.StartMana > player.MaxMana) {

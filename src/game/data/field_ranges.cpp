@@ -5,164 +5,188 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/clock.hpp"
 #include "game/data/game_const.hpp"
 
 namespace game {
 namespace {
 
-// Bounds above which no play goes, which keep a figure where the game can count, pay and wait with it: coins and
-// recipes are counted in an int, and a timer of more than an hour is never seen to end.
+// Bounds above which no play goes, which keep a figure where the game can count, pay and wait with it.
 constexpr double Lots = 1'000'000;
 constexpr double Hour = 3600;
 constexpr double Any = 3.4028234663852886e38;
+// A timer that play counts down once a frame and acts on at each end: a tick, a reload, a cooldown.
+constexpr double Frame = engine::Clock::LongestFrame;
 
+// The reasons that many rows share.
 constexpr char NotRead[] = "nothing in play reads it";
 constexpr char Backwards[] = "below 0 it works backwards";
-constexpr char Seconds[] = "a timer waits for so many seconds";
-constexpr char Coins[] = "coins are paid and given in whole numbers of an int, and below 0 a payment is refused";
+constexpr char Million[] = "play counts with nothing past a million, which an int holds with room to spare";
+constexpr char Thousand[] = "a factor of a thousand times a figure of a million still fits in an int";
+constexpr char NoTime[] = "a timer waits for so many seconds, and none are below 0";
+constexpr char LongWait[] = "no battle lasts an hour, so a longer timer is never seen to end";
+constexpr char ShortWait[] = "a frame may last that long, and a shorter timer still ends only once a frame";
+constexpr char NoCoins[] = "the wallet refuses coins below 0";
+constexpr char IntCoins[] = "coins are counted in an int, and play stops at a million, well within it";
+constexpr char WholeCoins[] = "coins are paid and given in whole numbers";
+constexpr char WholeRecipes[] = "recipes are paid and given in whole numbers";
+constexpr char FlightTime[] =
+    "a flight takes so many seconds for each unit of its way, 0 takes the default, and none are below 0";
+constexpr char DrawWeight[] = "it is a weight in a draw, and below 0 it skews the draw";
 
-// A row that starts just above its lowest.
-constexpr FieldRange Above(std::string_view record, std::string_view field, std::string_view kind, double lowest,
-                           double highest, std::string_view why) {
-    return {record, field, kind, lowest, highest, why, true};
+// The ends of a range: from or more than its lowest, up to or below its highest.
+constexpr FieldBound From(double value, std::string_view why) {
+    return {value, why};
+}
+constexpr FieldBound Above(double value, std::string_view why) {
+    return {value, why, true};
+}
+constexpr FieldBound UpTo(double value, std::string_view why) {
+    return {value, why};
+}
+constexpr FieldBound Below(double value, std::string_view why) {
+    return {value, why, true};
 }
 
-// A row that starts just above its lowest and ends just below its highest.
-constexpr FieldRange Between(std::string_view record, std::string_view field, std::string_view kind, double lowest,
-                             double highest, std::string_view why) {
-    return {record, field, kind, lowest, highest, why, true, false, true};
-}
-
-// A row of whole numbers.
-constexpr FieldRange Whole(std::string_view record, std::string_view field, std::string_view kind, double lowest,
-                           double highest, std::string_view why) {
-    return {record, field, kind, lowest, highest, why, false, true};
+// A row of a number that nothing in play reads.
+constexpr FieldRange Unread(std::string_view record, std::string_view field, std::string_view kind = {}) {
+    return {record, field, kind, From(-Any, NotRead), UpTo(Any, NotRead)};
 }
 
 constexpr FieldRange Rows[] = {
     // The mage's stats, by their Type.
-    {"UpgradableStat", "StartValue", "", 0, Lots, Backwards},
-    {"UpgradableStat", "StartValue", "HealthPoints", 1, Lots, "a mage with less than 1 health is dead"},
-    Above("UpgradableStat", "StartValue", "Damage", 0, Lots,
-          "every spell of runes deals their damage, and at 0 none hurts"),
-    Above("UpgradableStat", "StartValue", "ManaRegen", 0, Lots,
-          "mana comes back at so much a second, and at 0 only kills refill it"),
-    {"UpgradableStat", "LevelBonus", "", 0, Lots,
-     "each level bought adds it, and below 0 a level makes the stat worse"},
-    Whole("UpgradableStat", "Cost", "", 0, Lots, Coins),
-    {"UpgradableStat", "MaxLevel", "", 1, 1000, "a stat starts at level 1"},
+    {"UpgradableStat", "StartValue", "", From(0, Backwards), UpTo(Lots, Million)},
+    {"UpgradableStat", "StartValue", "HealthPoints", From(1, "a mage with less than 1 health is dead"),
+     UpTo(Lots, Million)},
+    {"UpgradableStat", "StartValue", "Damage", Above(0, "every spell of runes deals their damage, and at 0 none hurts"),
+     UpTo(Lots, Million)},
+    {"UpgradableStat", "StartValue", "ManaRegen",
+     Above(0, "mana comes back at so much a second, and at 0 only kills refill it"), UpTo(Lots, Million)},
+    {"UpgradableStat", "LevelBonus", "", From(0, "each level bought adds it, and below 0 a level makes the stat worse"),
+     UpTo(Lots, Million)},
+    {"UpgradableStat", "Cost", "", From(0, NoCoins), UpTo(Lots, IntCoins), WholeCoins},
+    {"UpgradableStat", "MaxLevel", "", From(1, "a stat starts at level 1"),
+     UpTo(1000, "a level costs Cost times the level, which for a thousand levels of a million still fits in an int")},
     // A figure of a spell's action, by its Type.
-    {"ActionStat", "Value", "", 0, Lots, "below 0 a hit heals, a heal hurts and a barrier makes a blow stronger"},
-    {"ActionStat", "Value", "Duration", 0, Hour, Seconds},
-    Above("ActionStat", "Value", "TickTime", 0, Hour,
-          "an effect ticks once in so many seconds, and at 0 in every frame"),
+    {"ActionStat", "Value", "", From(0, "below 0 a hit heals, a heal hurts and a barrier makes a blow stronger"),
+     UpTo(Lots, Million)},
+    {"ActionStat", "Value", "Duration", From(0, NoTime), UpTo(Hour, LongWait)},
+    {"ActionStat", "Value", "TickTime", From(Frame, ShortWait), UpTo(Hour, LongWait)},
 
     // The runes.
-    {"ElementDTO", "StartDamage", "", -Any, Any, NotRead},
-    {"ElementDTO", "LelUpDamage", "", -Any, Any, NotRead},
-    {"ElementDTO", "StartValue", "", -Any, Any, NotRead},
-    {"ElementDTO", "LevelUpValue", "", -Any, Any, NotRead},
-    {"ElementDTO", "Manacost", "", 0, Lots,
-     "a rune is paid in mana as it is entered, and below 0 it would fill the mana"},
-    {"ElementDTO", "StartPrice", "", -Any, Any, NotRead},
-    {"ElementDTO", "LevelUpPrice", "", -Any, Any, NotRead},
-    {"ElementDTO", "MaxLevel", "", -Any, Any, NotRead},
+    Unread("ElementDTO", "StartDamage"),
+    Unread("ElementDTO", "LelUpDamage"),
+    Unread("ElementDTO", "StartValue"),
+    Unread("ElementDTO", "LevelUpValue"),
+    {"ElementDTO", "Manacost", "",
+     From(0, "a rune is paid in mana as it is entered, and below 0 it would fill the mana"), UpTo(Lots, Million)},
+    Unread("ElementDTO", "StartPrice"),
+    Unread("ElementDTO", "LevelUpPrice"),
+    Unread("ElementDTO", "MaxLevel"),
 
     // The prices of the spells by rarity.
-    Whole("RarityCostDTO", "UnlockShardsAmount", "", 0, Lots,
-          "so many recipes unlock a spell, and below 0 a payment is refused"),
-    {"RarityCostDTO", "SoftUpgradeLvlCoeff", "", 0, Lots, Coins},
-    {"RarityCostDTO", "ShardsUpgradeLvlCoeff", "", 0, Lots,
-     "recipes are paid in whole numbers, and below 0 a payment is refused"},
+    {"RarityCostDTO", "UnlockShardsAmount", "", From(0, "so many recipes unlock a spell, and below 0 none are paid"),
+     UpTo(Lots, Million), WholeRecipes},
+    {"RarityCostDTO", "SoftUpgradeLvlCoeff", "", From(0, NoCoins), UpTo(Lots, IntCoins),
+     "a level costs this many coins times the spell's level, in whole coins, so a fraction is rounded away"},
+    {"RarityCostDTO", "ShardsUpgradeLvlCoeff", "", From(0, "below 0 no recipes are paid"), UpTo(Lots, Million),
+     "a level costs this many recipes times the spell's level, in whole recipes, so a fraction is rounded away"},
 
     // The mage and the tuning values.
-    {"PlayerDTO", "MaxSpellLength", "", 1, GameConst::RuneSlots,
-     "the pad has a slot for each rune of a spell, and the spell book's planks show three"},
-    {"PlayerDTO", "AutoAttackAnimationTime", "", 0, Hour, Seconds},
-    Above("PlayerDTO", "AutoAttackReloadTime", "", 0, Hour,
-          "the mage waits so many seconds between blows, and at 0 strikes without a pause"),
-    {"PlayerDTO", "AutoAttackFlyTime", "", -Any, Any, NotRead},
-    {"PlayerDTO", "StartMana", "", 0, Lots, "below 0 no rune can be paid; at most MaxMana"},
-    Above("PlayerDTO", "MaxMana", "", 0, Lots, "the mana bar and the stats' tab divide by it"),
-    {"PlayerDTO", "ShardsDamageThreshold", "", -Any, Any, NotRead},
-    {"PlayerDTO", "EnemyRegenPerSec", "", -Any, Any, NotRead},
-    {"PlayerDTO", "RageDamageMultiplier", "", -Any, Any, NotRead},
-    {"PlayerDTO", "RageCooldownReduction", "", -Any, Any, NotRead},
-    {"PlayerDTO", "MoneyStealAmount", "", 0, Lots, "a thief's hit takes so many coins, and below 0 it would give them"},
-    {"PlayerDTO", "MoneyStealHitMax", "", -Any, Any, NotRead},
-    {"PlayerDTO", "DefaultDuration", "", 0, Hour, Seconds},
-    Above("PlayerDTO", "DefaultTickTime", "", 0, Hour,
-          "an effect ticks once in so many seconds, and at 0 in every frame"),
-    {"PlayerDTO", "NoRecipesInLootBoxCompensation", "", 0, Lots, Coins},
-    {"PlayerDTO", "SpellLengthMultipliers", "", 0, 1000,
-     "wild magic's damage is multiplied by it, and below 0 it would heal"},
+    {"PlayerDTO", "MaxSpellLength", "", From(1, "every spell and wild magic take at least one rune"),
+     UpTo(GameConst::RuneSlots, "the pad has a slot for each rune of a spell, and the spell book's planks show three")},
+    {"PlayerDTO", "AutoAttackAnimationTime", "", From(0, NoTime), UpTo(Hour, LongWait)},
+    {"PlayerDTO", "AutoAttackReloadTime", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
+    Unread("PlayerDTO", "AutoAttackFlyTime"),
+    {"PlayerDTO", "StartMana", "", From(0, "below 0 no rune can be paid"), UpTo(Lots, Million)},
+    {"PlayerDTO", "MaxMana", "", Above(0, "the mana bar and the stats' tab divide by it"), UpTo(Lots, Million)},
+    Unread("PlayerDTO", "ShardsDamageThreshold"),
+    Unread("PlayerDTO", "EnemyRegenPerSec"),
+    Unread("PlayerDTO", "RageDamageMultiplier"),
+    Unread("PlayerDTO", "RageCooldownReduction"),
+    {"PlayerDTO", "MoneyStealAmount", "", From(0, "a thief's hit takes so many coins, and below 0 it would give them"),
+     UpTo(Lots, IntCoins)},
+    Unread("PlayerDTO", "MoneyStealHitMax"),
+    {"PlayerDTO", "DefaultDuration", "", From(0, NoTime), UpTo(Hour, LongWait)},
+    {"PlayerDTO", "DefaultTickTime", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
+    {"PlayerDTO", "NoRecipesInLootBoxCompensation", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
+    {"PlayerDTO", "SpellLengthMultipliers", "",
+     From(0, "wild magic's damage is multiplied by it, and below 0 it would heal"), UpTo(1000, Thousand)},
 
     // Spells, by their AvailableType.
-    {"SpellDTO", "TargetsNumber", "", 1, GameConst::EnemyPlaces,
-     "a cast hits at least one and at most the enemies of a battle, and its page shows the number"},
-    {"SpellDTO", "TargetsNumber", "Fake", 0, GameConst::EnemyPlaces, "a placeholder is never cast"},
-    {"SpellDTO", "FlyTime", "", 0, Hour,
-     "a flight takes so many seconds for each unit of its way, and 0 takes the default"},
-    {"SpellDTO", "CastTime", "", 0, Hour, Seconds},
-    {"SpellDTO", "RecipeDropChance", "", 0, Lots,
-     "it is the spell's weight in a chest's draw, and below 0 it skews the draw"},
+    {"SpellDTO", "TargetsNumber", "", From(1, "a cast hits at least one enemy"),
+     UpTo(GameConst::EnemyPlaces, "a battle has no more places for enemies")},
+    {"SpellDTO", "TargetsNumber", "Fake", From(0, "a placeholder is never cast, and no number of targets is below 0"),
+     UpTo(GameConst::EnemyPlaces, "a battle has no more places for enemies")},
+    {"SpellDTO", "FlyTime", "", From(0, FlightTime), UpTo(Hour, LongWait)},
+    {"SpellDTO", "CastTime", "", From(0, NoTime), UpTo(Hour, LongWait)},
+    {"SpellDTO", "RecipeDropChance", "", From(0, DrawWeight), UpTo(Lots, Million)},
 
     // Enemies.
-    {"RuneCoeff", "Value", "", 0, 1,
-     "a hit is multiplied by 1 + weakness - resistance, and below 0 a resistance acts as a weakness"},
-    {"RuneCoeff", "Value", "RuneWeakness", 0, 1000,
-     "a hit is multiplied by 1 + weakness - resistance, and below 0 a weakness acts as a resistance"},
-    {"EnemyDTO", "Reward", "", 0, Lots, Coins},
-    {"EnemyDTO", "Health", "", 1, Lots, "an enemy with less than 1 health is dead"},
-    {"EnemyDTO", "Damage", "", 0, Lots, "below 0 a blow would heal, and grow the mage's barrier"},
-    {"EnemyDTO", "RageDamage", "", 0, 1000, "a rage blow is the blow times this, and below 0 it would heal"},
-    Above("EnemyDTO", "AttackCooldown", "", 0, Hour,
-          "an enemy waits so many seconds between blows, and at 0 strikes without a pause"),
-    {"EnemyDTO", "AttackDuration", "", 0, Hour, Seconds},
-    Above("EnemyDTO", "MaxRage", "", 0, Lots, "the rage bar divides by it, and at 0 every blow is a rage blow"),
-    {"EnemyDTO", "RagePerHit", "", 0, Lots, "0 is an enemy that never rages, and below 0 its bar is hidden"},
-    {"EnemyDTO", "AttackFlyTime", "", 0, Hour,
-     "a flight takes so many seconds for each unit of its way, and 0 takes the default"},
-    {"EnemyDTO", "DropManaAmount", "", 0, Lots, "a kill gives so much mana, and below 0 it takes mana with no floor"},
+    {"RuneCoeff", "Value", "", From(0, "below 0 a resistance acts as a weakness"),
+     UpTo(1, "a hit is multiplied by 1 + weakness - resistance, and a resistance of 1 takes all of it")},
+    {"RuneCoeff", "Value", "RuneWeakness", From(0, "below 0 a weakness acts as a resistance"), UpTo(1000, Thousand)},
+    {"EnemyDTO", "Reward", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
+    {"EnemyDTO", "Health", "", From(1, "an enemy with less than 1 health is dead"), UpTo(Lots, Million)},
+    {"EnemyDTO", "Damage", "", From(0, "below 0 a blow would heal, and grow the mage's barrier"), UpTo(Lots, Million)},
+    {"EnemyDTO", "RageDamage", "", From(0, "a rage blow is the blow times this, and below 0 it would heal"),
+     UpTo(1000, Thousand)},
+    {"EnemyDTO", "AttackCooldown", "", From(Frame, ShortWait), UpTo(Hour, LongWait)},
+    {"EnemyDTO", "AttackDuration", "", From(0, NoTime), UpTo(Hour, LongWait)},
+    {"EnemyDTO", "MaxRage", "", Above(0, "the rage bar divides by it, and at 0 every blow is a rage blow"),
+     UpTo(Lots, Million)},
+    {"EnemyDTO", "RagePerHit", "", From(0, "0 is an enemy that never rages, and below 0 its bar is hidden"),
+     UpTo(Lots, Million)},
+    {"EnemyDTO", "AttackFlyTime", "", From(0, FlightTime), UpTo(Hour, LongWait)},
+    {"EnemyDTO", "DropManaAmount", "", From(0, "a kill gives so much mana, and below 0 it takes mana with no floor"),
+     UpTo(Lots, Million)},
 
     // Levels, and rooms by their RoomType.
-    {"RoomDTO", "Id", "", -Any, Any, NotRead},
-    {"RoomDTO", "HealthMultiplier", "", 0, Lots, "an enemy's health is its own times this"},
-    Above("RoomDTO", "HealthMultiplier", "Battle", 0, Lots,
-          "an enemy's health is its own times this, and at 0 it dies at the first hit"),
-    {"RoomDTO", "DamageMultiplier", "", 0, Lots, "an enemy's blow is its own times this, and below 0 it would heal"},
-    {"RoomDTO", "GoldMultiplier", "", 0, Lots, Coins},
-    {"RewardRoomDTO", "Id", "", 0, Lots, "the chest becomes available as the room before this one is left"},
-    Above("DifficultyMultiplier", "HealthMultiplier", "", 0, Lots,
-          "an enemy's health is its own times this, and at 0 it dies at the first hit"),
-    {"DifficultyMultiplier", "DamageMultiplier", "", 0, Lots,
-     "an enemy's blow is its own times this, and below 0 it would heal"},
-    {"DifficultyMultiplier", "RewardMultiplier", "", -Any, Any, NotRead},
-    {"DifficultyMultiplier", "CompleteCurrencyCount", "", -Any, Any, NotRead},
+    Unread("RoomDTO", "Id"),
+    {"RoomDTO", "HealthMultiplier", "", From(0, "an enemy's health is its own times this, and none is below 0"),
+     UpTo(Lots, Million)},
+    {"RoomDTO", "HealthMultiplier", "Battle",
+     Above(0, "an enemy's health is its own times this, and at 0 it dies at the first hit"), UpTo(Lots, Million)},
+    {"RoomDTO", "DamageMultiplier", "", From(0, "an enemy's blow is its own times this, and below 0 it would heal"),
+     UpTo(Lots, Million)},
+    {"RoomDTO", "GoldMultiplier", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
+    {"RewardRoomDTO", "Id", "", From(0, "the chest becomes available as the room before this one is left"),
+     UpTo(Lots, Million)},
+    {"DifficultyMultiplier", "HealthMultiplier", "",
+     Above(0, "an enemy's health is its own times this, and at 0 it dies at the first hit"), UpTo(Lots, Million)},
+    {"DifficultyMultiplier", "DamageMultiplier", "",
+     From(0, "an enemy's blow is its own times this, and below 0 it would heal"), UpTo(Lots, Million)},
+    Unread("DifficultyMultiplier", "RewardMultiplier"),
+    Unread("DifficultyMultiplier", "CompleteCurrencyCount"),
 
     // Boons, an effect by its Type.
-    Above("BoonValue", "Amount", "", 0, Lots, "a boon of 0 does nothing, and below 0 it works backwards"),
-    Above("BoonValue", "Amount", "HealthRegen", 0, 1, "it heals this share of the most health, shown as a percent"),
-    Whole("BoonValue", "Amount", "SoftBonus", 1, Lots, "it gives so many coins, which are whole"),
-    Between("BoonValue", "Amount", "DecreaseSpellDamage", 0, 1,
-            "it takes this share off every spell's strength, and at 1 a spell would do nothing"),
-    Above("BoonValue", "Amount", "IncreaseManaRegen", 0, 100,
-          "mana comes back this many times as fast, and below 0 it drains"),
-    {"BoonValue", "Amount", "BlockRandomRune", -Any, Any, NotRead},
-    {"BoonValue", "Amount", "SpellUpgrade", -Any, Any, NotRead},
-    {"BoonValue", "Amount", "NewRecipe", -Any, Any, NotRead},
-    {"CombineBoonDTO", "DropChancePercent", "", 0, Lots,
-     "it is the offer's weight in a boon room's draw, and below 0 it skews the draw"},
-    {"CombineBoonDTO", "TutorialDropChancePercent", "", 0, Lots,
-     "it is the offer's weight in a boon room's draw, and below 0 it skews the draw"},
-    {"CombineBoonDTO", "MaxDropCount", "", -1, 1000, "an offer is taken at most so often in a battle, -1 for no limit"},
+    {"BoonValue", "Amount", "", Above(0, "a boon of 0 does nothing, and below 0 it works backwards"),
+     UpTo(Lots, Million)},
+    {"BoonValue", "Amount", "HealthRegen", Above(0, "it heals this share of the most health, and 0 heals none"),
+     UpTo(1, "it heals this share of the most health, and 1 heals all of it")},
+    {"BoonValue", "Amount", "SoftBonus", From(1, "it gives so many coins, and below 1 none"), UpTo(Lots, IntCoins),
+     WholeCoins},
+    {"BoonValue", "Amount", "DecreaseSpellDamage",
+     Above(0, "it takes this share off every spell's strength, and 0 takes none"),
+     Below(1, "it takes this share off every spell's strength, and at 1 a spell would do nothing")},
+    {"BoonValue", "Amount", "IncreaseManaRegen",
+     Above(1, "mana comes back this many times as fast, so 1 is no faster and less is slower"),
+     UpTo(100, "each pick multiplies the last, so a few picks of a hundred refill the bar at once")},
+    Unread("BoonValue", "Amount", "BlockRandomRune"),
+    Unread("BoonValue", "Amount", "SpellUpgrade"),
+    Unread("BoonValue", "Amount", "NewRecipe"),
+    {"CombineBoonDTO", "DropChancePercent", "", From(0, DrawWeight), UpTo(Lots, Million)},
+    {"CombineBoonDTO", "TutorialDropChancePercent", "", From(0, DrawWeight), UpTo(Lots, Million)},
+    {"CombineBoonDTO", "MaxDropCount", "", From(-1, "an offer is taken at most so often in a battle, -1 for no limit"),
+     UpTo(1000, "no level has a thousand boon rooms to take it in")},
 
     // The shop.
-    Whole("CurrencyShopDTO", "Count", "", 1, Lots, "a purchase gives so many recipes, and at 0 it gives nothing"),
-    Whole("CurrencyShopDTO", "Price", "", 0, Lots, Coins),
-    {"LootBoxDTO", "RewardsCount", "", 1, GameConst::ChestPlaces,
-     "a chest gives so many recipes, and its window has six places"},
-    {"LootBoxDTO", "PriceValue", "", 0, Lots, Coins},
+    {"CurrencyShopDTO", "Count", "", From(1, "a purchase gives so many recipes, and at 0 it gives nothing"),
+     UpTo(Lots, Million), WholeRecipes},
+    {"CurrencyShopDTO", "Price", "", From(0, NoCoins), UpTo(Lots, IntCoins), WholeCoins},
+    {"LootBoxDTO", "RewardsCount", "", From(1, "a chest gives so many recipes, and at 0 it gives nothing"),
+     UpTo(GameConst::ChestPlaces, "the chest's window has no more places")},
+    {"LootBoxDTO", "PriceValue", "", From(0, NoCoins), UpTo(Lots, IntCoins)},
 };
 
 constexpr StatedField Stated[] = {
@@ -175,6 +199,16 @@ constexpr StatedField Stated[] = {
     {"DifficultyMultiplier", "Difficulty", "", "a level is never played at None"},
 };
 
+// Every kind of a row, and every kind that may leave a member out, is one that the content check can give for its
+// record: a misspelt one would fall back to the row for every kind.
+constexpr bool KindsAreKnown() {
+    return std::ranges::all_of(
+               Rows, [](const FieldRange& row) { return row.Kind.empty() || IsKind(row.Record, row.Kind); }) &&
+           std::ranges::all_of(
+               Stated, [](const StatedField& row) { return row.Except.empty() || IsKind(row.Record, row.Except); });
+}
+static_assert(KindsAreKnown(), "a row of the ranges or of the members to state names a kind that its record has not");
+
 }  // namespace
 
 std::string FigureText(double value) {
@@ -182,20 +216,23 @@ std::string FigureText(double value) {
     return fmt::format("{}", float(value));
 }
 
-bool FieldRange::Holds(double value) const {
-    const bool aboveLowest = AboveLowest ? value > Lowest : value >= Lowest;
-    const bool belowHighest = BelowHighest ? value < Highest : value <= Highest;
-    return aboveLowest && belowHighest && (!IsWhole || std::trunc(value) == value);
+std::string_view FieldRange::WhyNot(double value) const {
+    // Written so that a value that is no number crosses the low end.
+    if (!(Low.IsOpen ? value > Low.Value : value >= Low.Value)) return Low.Why;
+    if (!(High.IsOpen ? value < High.Value : value <= High.Value)) return High.Why;
+    if (!WhyWhole.empty() && std::trunc(value) != value) return WhyWhole;
+    return {};
 }
 
 std::string FieldRange::Text() const {
-    if (Lowest == -Any && Highest == Any) return "any number";
-    if (BelowHighest) {
-        return fmt::format("{} {}, below {}", AboveLowest ? "more than" : "from", FigureText(Lowest),
-                           FigureText(Highest));
+    if (Low.Value == -Any && High.Value == Any) return "any number";
+    const std::string whole = WhyWhole.empty() ? "" : "a whole number ";
+    if (!Low.IsOpen && !High.IsOpen) {
+        return fmt::format("{}{}{} to {}", whole, whole.empty() ? "" : "from ", FigureText(Low.Value),
+                           FigureText(High.Value));
     }
-    if (AboveLowest) return fmt::format("more than {}, up to {}", FigureText(Lowest), FigureText(Highest));
-    return fmt::format("{}{} to {}", IsWhole ? "a whole number from " : "", FigureText(Lowest), FigureText(Highest));
+    return fmt::format("{}{} {}, {} {}", whole, Low.IsOpen ? "more than" : "from", FigureText(Low.Value),
+                       High.IsOpen ? "below" : "up to", FigureText(High.Value));
 }
 
 std::span<const FieldRange> FieldRanges() {
@@ -213,10 +250,12 @@ const FieldRange* FindRange(std::string_view record, std::string_view field, std
 }
 
 std::string FieldRangesTable() {
-    std::string table = "| Field | Of | Range | Why |\n|---|---|---|---|\n";
+    std::string table =
+        "| Field | Of | Range | Not lower, as | Not higher, as | Whole, as |\n|---|---|---|---|---|---|\n";
     for (const FieldRange& row : Rows) {
-        table += fmt::format("| `{}.{}` | {} | {} | {} |\n", row.Record, row.Field,
-                             row.Kind.empty() ? "" : fmt::format("`{}`", row.Kind), row.Text(), row.Why);
+        table += fmt::format("| `{}.{}` | {} | {} | {} | {} | {} |\n", row.Record, row.Field,
+                             row.Kind.empty() ? "" : fmt::format("`{}`", row.Kind), row.Text(), row.Low.Why,
+                             row.High.Why, row.WhyWhole);
     }
     return table;
 }

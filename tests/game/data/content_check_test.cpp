@@ -2,14 +2,12 @@
 
 #include <functional>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
 #include "engine/scene/resources.hpp"
-#include "game/data/field_ranges.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/levels/level.hpp"
@@ -38,14 +36,6 @@ size_t IndexOf(const std::vector<Record>& records, Field Record::*field, const F
 // Takes one figure out of the spell's list.
 void DropFigure(SpellDTO& spell, ActionType action, StatType type) {
     std::erase_if(spell.Stats, [&](const ActionStat& stat) { return stat.Action == action && stat.Type == type; });
-}
-
-// The refusal of a figure outside the range of its row: "-1 is out of range: the field takes 1 to 1000000, as ...".
-std::string OutOfRange(std::string_view value, std::string_view record, std::string_view field,
-                       std::string_view kind = {}) {
-    const FieldRange* range = FindRange(record, field, kind);
-    if (!range) throw std::out_of_range("No range for the field");
-    return fmt::format("{} is out of range: the field takes {}, as {}", value, range->Text(), range->Why);
 }
 
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
@@ -121,15 +111,20 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          ""},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(1).Count = -1; },
-         "ShopDto.CurrencyShopDTO[1].Count: " + OutOfRange("-1", "CurrencyShopDTO", "Count")},
+         "ShopDto.CurrencyShopDTO[1].Count: -1 is out of range: the field takes a whole number from 1 to 1000000, as a "
+         "purchase gives so many recipes, and at 0 it gives nothing"},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
-         "ShopDto.CurrencyShopDTO[0].Price: " + OutOfRange("-60", "CurrencyShopDTO", "Price")},
+         "ShopDto.CurrencyShopDTO[0].Price: -60 is out of range: the field takes a whole number from 0 to 1000000, as "
+         "the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(1).RewardsCount = -5; },
-         "ShopDto.LootBoxesDTOs[1].RewardsCount: " + OutOfRange("-5", "LootBoxDTO", "RewardsCount")},
+         "ShopDto.LootBoxesDTOs[1].RewardsCount: -5 is out of range: the field takes 1 to 6, as a chest gives so many "
+         "recipes, and at 0 it gives nothing"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(0).PriceValue = -1; },
-         "ShopDto.LootBoxesDTOs[0].PriceValue: " + OutOfRange("-1", "LootBoxDTO", "PriceValue")},
+         "ShopDto.LootBoxesDTOs[0].PriceValue: -1 is out of range: the field takes 0 to 1000000, as the wallet refuses "
+         "coins below 0"},
         {[](GameDTO& data) { data.EnemyList.at(2).MaxRage = 0; },
-         "EnemyList[2].MaxRage: " + OutOfRange("0", "EnemyDTO", "MaxRage")},
+         "EnemyList[2].MaxRage: 0 is out of range: the field takes more than 0, up to 1000000, as the rage bar divides "
+         "by it, and at 0 every blow is a rage blow"},
         {[](GameDTO& data) {
              std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Mushroom1; });
              for (LocationDTO& location : data.LocationsList) {
@@ -274,12 +269,13 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          ""},
         // Gains below 0, which the wallet refuses while the battle's result counts them.
         {[](GameDTO& data) { data.EnemyList.at(3).Reward = -12; },
-         "EnemyList[3].Reward: " + OutOfRange("-12", "EnemyDTO", "Reward")},
+         "EnemyList[3].Reward: -12 is out of range: the field takes 0 to 1000000, as the wallet refuses coins below 0"},
         {[](GameDTO& data) { Rooms(data).at(4).GoldMultiplier = -2; },
-         "LocationsList[0].Levels[0].RoomsList[4].GoldMultiplier: " + OutOfRange("-2", "RoomDTO", "GoldMultiplier")},
+         "LocationsList[0].Levels[0].RoomsList[4].GoldMultiplier: -2 is out of range: the field takes 0 to 1000000, as "
+         "the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.PlayerDto.NoRecipesInLootBoxCompensation = -50; },
-         "PlayerDto.NoRecipesInLootBoxCompensation: " +
-             OutOfRange("-50", "PlayerDTO", "NoRecipesInLootBoxCompensation")},
+         "PlayerDto.NoRecipesInLootBoxCompensation: -50 is out of range: the field takes 0 to 1000000, as the wallet "
+         "refuses coins below 0"},
         {[](GameDTO& data) {
              data.BoonRoomDto.CombineBoons
                  .at(IndexOf(data.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile")))
@@ -289,22 +285,26 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "BoonRoomDto.CombineBoons[" +
              std::to_string(
                  IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Gold Pile"))) +
-             "].BoonValues[0].Amount: " + OutOfRange("-120", "BoonValue", "Amount", "SoftBonus")},
+             "].BoonValues[0].Amount: -120 is out of range: the field takes a whole number from 1 to 1000000, as it "
+             "gives so many coins, and below 1 none"},
         // References, counts, prices, lengths and weights that the game reads elsewhere.
         {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = 0; },
-         "PlayerDto.MaxSpellLength: " + OutOfRange("0", "PlayerDTO", "MaxSpellLength")},
+         "PlayerDto.MaxSpellLength: 0 is out of range: the field takes 1 to 3, as every spell and wild magic take at "
+         "least one rune"},
         {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
-         "PlayerDto.UpgradableStats[2].Cost: " + OutOfRange("-40", "UpgradableStat", "Cost")},
+         "PlayerDto.UpgradableStats[2].Cost: -40 is out of range: the field takes a whole number from 0 to 1000000, as "
+         "the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.push_back(data.PlayerDto.RarityCostList.at(0)); },
          "PlayerDto.RarityCostList[4].Type: a second row is for the rarity Common"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(1).SoftUpgradeLvlCoeff = -140; },
-         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: " +
-             OutOfRange("-140", "RarityCostDTO", "SoftUpgradeLvlCoeff")},
+         "PlayerDto.RarityCostList[1].SoftUpgradeLvlCoeff: -140 is out of range: the field takes a whole number from 0 "
+         "to 1000000, as the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(2).UnlockShardsAmount = -2; },
-         "PlayerDto.RarityCostList[2].UnlockShardsAmount: " + OutOfRange("-2", "RarityCostDTO", "UnlockShardsAmount")},
+         "PlayerDto.RarityCostList[2].UnlockShardsAmount: -2 is out of range: the field takes a whole number from 0 to "
+         "1000000, as so many recipes unlock a spell, and below 0 none are paid"},
         {[](GameDTO& data) { data.PlayerDto.RarityCostList.at(3).ShardsUpgradeLvlCoeff = -2; },
-         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: " +
-             OutOfRange("-2", "RarityCostDTO", "ShardsUpgradeLvlCoeff")},
+         "PlayerDto.RarityCostList[3].ShardsUpgradeLvlCoeff: -2 is out of range: the field takes a whole number from 0 "
+         "to 1000000, as below 0 no recipes are paid"},
         {[](GameDTO& data) {
              std::erase_if(data.PlayerDto.MagickElementsList,
                            [](const ElementDTO& rune) { return rune.Id == ElementType::Air; });
@@ -318,7 +318,8 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         {[](GameDTO& data) { data.SpellsList.at(2).Descriptions.pop_back(); },
          "SpellsList[2].Descriptions: there is no description of level 3"},
         {[](GameDTO& data) { data.SpellsList.at(3).RecipeDropChance = -8; },
-         "SpellsList[3].RecipeDropChance: " + OutOfRange("-8", "SpellDTO", "RecipeDropChance")},
+         "SpellsList[3].RecipeDropChance: -8 is out of range: the field takes 0 to 1000000, as it is a weight in a "
+         "draw, and below 0 it skews the draw"},
         {[](GameDTO& data) { data.SpellsList.push_back(data.SpellsList.at(0)); },
          "SpellsList[" + std::to_string(shipped.SpellsList.size()) + "].Id: a second row is for the spell FireBall"},
         {[](GameDTO& data) { data.SpellsList.at(5).ElementsRecipe = {ElementType::None}; },
@@ -346,14 +347,16 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          "BoonRoomDto.Boons[" + std::to_string(shipped.BoonRoomDto.Boons.size()) +
              "].Type: a second row is for the boon " + engine::EnumName(shipped.BoonRoomDto.Boons.at(0).Type)},
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(3).DropChancePercent = -8; },
-         "BoonRoomDto.CombineBoons[3].DropChancePercent: " + OutOfRange("-8", "CombineBoonDTO", "DropChancePercent")},
+         "BoonRoomDto.CombineBoons[3].DropChancePercent: -8 is out of range: the field takes 0 to 1000000, as it is a "
+         "weight in a draw, and below 0 it skews the draw"},
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(4).TutorialDropChancePercent = -5; },
-         "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: " +
-             OutOfRange("-5", "CombineBoonDTO", "TutorialDropChancePercent")},
+         "BoonRoomDto.CombineBoons[4].TutorialDropChancePercent: -5 is out of range: the field takes 0 to 1000000, as "
+         "it is a weight in a draw, and below 0 it skews the draw"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
          "ShopDto.LootBoxesDTOs[2].LootBoxType: a second row is for the chest RARE"},
         {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
-         "PlayerDto.MagickElementsList[1].Manacost: " + OutOfRange("-4", "ElementDTO", "Manacost")},
+         "PlayerDto.MagickElementsList[1].Manacost: -4 is out of range: the field takes 0 to 1000000, as a rune is "
+         "paid in mana as it is entered, and below 0 it would fill the mana"},
         {[](GameDTO& data) {
              auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
              difficulties.push_back(difficulties.at(0));
@@ -422,28 +425,35 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
     } cases[] = {
         {[&](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(spring).Count = 0; },
          "ShopDto.CurrencyShopDTO[" + std::to_string(spring) +
-             "].Count: " + OutOfRange("0", "CurrencyShopDTO", "Count")},
+             "].Count: 0 is out of range: the field takes a whole number from 1 to 1000000, as a purchase gives so "
+             "many recipes, and at 0 it gives nothing"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.at(0).RewardsCount = 0; },
-         "ShopDto.LootBoxesDTOs[0].RewardsCount: " + OutOfRange("0", "LootBoxDTO", "RewardsCount")},
+         "ShopDto.LootBoxesDTOs[0].RewardsCount: 0 is out of range: the field takes 1 to 6, as a chest gives so many "
+         "recipes, and at 0 it gives nothing"},
         {[](GameDTO& data) { data.EnemyList.at(4).Health = 0; },
-         "EnemyList[4].Health: " + OutOfRange("0", "EnemyDTO", "Health")},
+         "EnemyList[4].Health: 0 is out of range: the field takes 1 to 1000000, as an enemy with less than 1 health is "
+         "dead"},
         {[](GameDTO& data) { data.EnemyList.at(4).Health = 0.5f; },
-         "EnemyList[4].Health: " + OutOfRange("0.5", "EnemyDTO", "Health")},
+         "EnemyList[4].Health: 0.5 is out of range: the field takes 1 to 1000000, as an enemy with less than 1 health "
+         "is dead"},
         {[&](GameDTO& data) {
              data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = -1.4f;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[0].Amount: " + OutOfRange("-1.4", "BoonValue", "Amount", "IncreaseManaRegen")},
+             "].BoonValues[0].Amount: -1.4 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Max Health Bonus")).BoonValues.at(0).Amount = 0; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Max Health Bonus")) +
-             "].BoonValues[0].Amount: " + OutOfRange("0", "BoonValue", "Amount", "MaxHealthBonus")},
+             "].BoonValues[0].Amount: 0 is out of range: the field takes more than 0, up to 1000000, as a boon of 0 "
+             "does nothing, and below 0 it works backwards"},
         {[](GameDTO& data) { data.SpellsList.at(2).TargetsNumber = 0; },
-         "SpellsList[2].TargetsNumber: " + OutOfRange("0", "SpellDTO", "TargetsNumber", "FromCore")},
+         "SpellsList[2].TargetsNumber: 0 is out of range: the field takes 1 to 3, as a cast hits at least one enemy"},
         {[](GameDTO& data) { data.PlayerDto.MaxSpellLength = GameConst::RuneSlots + 1; },
-         "PlayerDto.MaxSpellLength: " +
-             OutOfRange(std::to_string(GameConst::RuneSlots + 1), "PlayerDTO", "MaxSpellLength")},
+         "PlayerDto.MaxSpellLength: 4 is out of range: the field takes 1 to 3, as the pad has a slot for each rune of "
+         "a spell, and the spell book's planks show three"},
         {[](GameDTO& data) { data.PlayerDto.MaxMana = 0; },
-         "PlayerDto.MaxMana: " + OutOfRange("0", "PlayerDTO", "MaxMana")},
+         "PlayerDto.MaxMana: 0 is out of range: the field takes more than 0, up to 1000000, as the mana bar and the "
+         "stats' tab divide by it"},
         // No limit, and a placeholder that is never cast.
         {[&](GameDTO& data) {
              data.BoonRoomDto.CombineBoons.at(boon("Heal")).MaxDropCount = -1;
@@ -453,7 +463,78 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          ""},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Heal")).MaxDropCount = -2; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
-             "].MaxDropCount: " + OutOfRange("-2", "CombineBoonDTO", "MaxDropCount")},
+             "].MaxDropCount: -2 is out of range: the field takes -1 to 1000, as an offer is taken at most so often in "
+             "a battle, -1 for no limit"},
+        // Each end of a range gives its own reason, and a fraction where play pays in whole numbers gives why.
+        {[](GameDTO& data) { data.EnemyList.at(4).Health = 1e9f; },
+         "EnemyList[4].Health: 1000000000 is out of range: the field takes 1 to 1000000, as play counts with nothing "
+         "past a million, which an int holds with room to spare"},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Gold Pile")).BoonValues.at(0).Amount = 2.5f; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
+             "].BoonValues[0].Amount: 2.5 is out of range: the field takes a whole number from 1 to 1000000, as coins "
+             "are paid and given in whole numbers"},
+        {[&](GameDTO& data) { data.PlayerDto.RarityCostList.at(common).SoftUpgradeLvlCoeff = 80.5f; },
+         "PlayerDto.RarityCostList[" + std::to_string(common) +
+             "].SoftUpgradeLvlCoeff: 80.5 is out of range: the field takes a whole number from 0 to 1000000, as a "
+             "level costs this many coins times the spell's level, in whole coins, so a fraction is rounded away"},
+        {[&](GameDTO& data) { data.PlayerDto.RarityCostList.at(common).ShardsUpgradeLvlCoeff = 1.5f; },
+         "PlayerDto.RarityCostList[" + std::to_string(common) +
+             "].ShardsUpgradeLvlCoeff: 1.5 is out of range: the field takes a whole number from 0 to 1000000, as a "
+             "level costs this many recipes times the spell's level, in whole recipes, so a fraction is rounded away"},
+        {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Heal")).BoonValues.at(0).Amount = 1.5f; },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Heal")) +
+             "].BoonValues[0].Amount: 1.5 is out of range: the field takes more than 0, up to 1, as it heals this "
+             "share of the most health, and 1 heals all of it"},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 1;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[1].Amount: 1 is out of range: the field takes more than 0, below 1, as it takes this share "
+             "off every spell's strength, and at 1 a spell would do nothing"},
+        // Mana that comes back this many times as fast comes no faster at 1.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = 0.5f;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[0].Amount: 0.5 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = 1;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[0].Amount: 1 is out of range: the field takes more than 1, up to 100, as mana comes back "
+             "this many times as fast, so 1 is no faster and less is slower"},
+        // A battle room brings its enemies in at its multiplier; another room's is never read.
+        {[](GameDTO& data) { Rooms(data).at(0).HealthMultiplier = 0; },
+         "LocationsList[0].Levels[0].RoomsList[0].HealthMultiplier: 0 is out of range: the field takes more than 0, "
+         "up to 1000000, as an enemy's health is its own times this, and at 0 it dies at the first hit"},
+        {[](GameDTO& data) { Rooms(data).at(1).HealthMultiplier = 0; }, ""},
+        // A timer that play counts down once a frame, and acts on each time that it ends, ends at most once a frame.
+        {[](GameDTO& data) {
+             data.SpellsList.at(0).Stats.push_back({ActionType::PeriodicDamage, StatType::TickTime, 0.00001f});
+         },
+         "SpellsList[0].Stats[" + std::to_string(shipped.SpellsList.at(0).Stats.size()) +
+             "].Value: 1e-05 is out of range: the field takes 0.1 to 3600, as a frame may last that long, and a "
+             "shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.PlayerDto.DefaultTickTime = 0.001f; },
+         "PlayerDto.DefaultTickTime: 0.001 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.PlayerDto.AutoAttackReloadTime = 0; },
+         "PlayerDto.AutoAttackReloadTime: 0 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        {[](GameDTO& data) { data.EnemyList.at(2).AttackCooldown = 0.05f; },
+         "EnemyList[2].AttackCooldown: 0.05 is out of range: the field takes 0.1 to 3600, as a frame may last that "
+         "long, and a shorter timer still ends only once a frame"},
+        // A timer of a frame, and a duration, which ends once, of less.
+        {[](GameDTO& data) {
+             data.PlayerDto.DefaultTickTime = 0.1f;
+             data.EnemyList.at(2).AttackCooldown = 0.1f;
+             data.PlayerDto.DefaultDuration = 0.01f;
+         },
+         ""},
+        // Wild magic of one rune.
+        {[](GameDTO& data) { data.PlayerDto.SpellLengthMultipliers.clear(); },
+         "PlayerDto.SpellLengthMultipliers: wild magic of 1 rune has no multiplier, as MaxSpellLength is 3"},
         // A member that the data left out.
         {[](GameDTO& data) { data.LocationsList.at(1).Levels.at(0).RoomsList.at(0).RoomType = RoomType(0); },
          "LocationsList[1].Levels[0].RoomsList[0].RoomType: 0 is none of the members of RoomType: Transition, Battle, "
@@ -522,7 +603,8 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              "].BoonValues[1].Amount: taken 6 times, it takes all of a spell's strength away"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Gold Pile")).BoonValues.at(0).Amount = 0.4f; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
-             "].BoonValues[0].Amount: " + OutOfRange("0.4", "BoonValue", "Amount", "SoftBonus")},
+             "].BoonValues[0].Amount: 0.4 is out of range: the field takes a whole number from 1 to 1000000, as it "
+             "gives so many coins, and below 1 none"},
         // An enemy's health is its own times its room's and its difficulty's.
         {[](GameDTO& data) {
              RoomDTO& room = Rooms(data).at(0);
@@ -539,7 +621,8 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          },
          ""},
         {[](GameDTO& data) { data.EnemyList.at(1).RuneResists.at(0).Value = 1.5f; },
-         "EnemyList[1].RuneResists[0].Value: " + OutOfRange("1.5", "RuneCoeff", "Value", "RuneResists")},
+         "EnemyList[1].RuneResists[0].Value: 1.5 is out of range: the field takes 0 to 1, as a hit is multiplied by 1 "
+         "+ weakness - resistance, and a resistance of 1 takes all of it"},
         // A member that play needs, which its column left out would leave at None.
         {[](GameDTO& data) { data.SpellsList.at(4).TargetType = TargetType::None; },
          "SpellsList[4].TargetType: the TargetType must be stated, as a spell aimed at None hits nothing"},

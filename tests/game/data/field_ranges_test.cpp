@@ -51,33 +51,70 @@ TEST(FieldRanges, EveryNumberOfTheGameDataHasARangeAndEveryRowAField) {
     }
     for (const FieldRange& row : FieldRanges()) {
         EXPECT_TRUE(fields.contains({row.Record, row.Field})) << row.Record << "." << row.Field << " is no number";
-        EXPECT_LE(row.Lowest, row.Highest) << row.Record << "." << row.Field;
-        EXPECT_FALSE(row.Why.empty()) << row.Record << "." << row.Field;
+        EXPECT_LE(row.Low.Value, row.High.Value) << row.Record << "." << row.Field;
+        EXPECT_FALSE(row.Low.Why.empty() || row.High.Why.empty()) << row.Record << "." << row.Field;
     }
 }
 
-TEST(FieldRanges, TakeTheirBoundsAsWritten) {
-    const FieldRange count{"LootBoxDTO", "RewardsCount", "", 1, 100, "why"};
-    const FieldRange time{"PlayerDTO", "MaxMana", "", 0, 60, "why", /*AboveLowest=*/true};
+// A refusal gives the reason of the end that the value crosses, or of whole numbers.
+TEST(FieldRanges, TakeTheirBoundsAsWrittenAndSayWhichIsCrossed) {
+    const FieldRange count{"LootBoxDTO", "RewardsCount", "", {1, "low"}, {100, "high"}};
+    const FieldRange time{"PlayerDTO", "MaxMana", "", {0, "low", true}, {60, "high"}};
+    const FieldRange share{"BoonValue", "Amount", "", {0, "low"}, {1, "high", true}};
+    const FieldRange coins{"CurrencyShopDTO", "Price", "", {0, "low"}, {10, "high"}, "whole"};
     const struct {
         const FieldRange& Range;
         double Value;
-        bool Holds;
+        // Empty where the value holds.
+        std::string_view Why;
     } cases[] = {
-        {count, 1, true}, {count, 100, true}, {count, 0, false}, {count, 101, false},
-        {time, 0, false}, {time, 1e-6, true}, {time, 60, true},  {time, -1, false},
+        {count, 1, ""},       {count, 100, ""},      {count, 0, "low"},  {count, 101, "high"}, {count, NAN, "low"},
+        {time, 0, "low"},     {time, 1e-6, ""},      {time, 60, ""},     {time, -1, "low"},    {time, 60.01, "high"},
+        {share, 0, ""},       {share, 0.999, ""},    {share, 1, "high"}, {coins, 10, ""},      {coins, 2.5, "whole"},
+        {coins, -0.5, "low"}, {coins, 10.5, "high"},
     };
-    for (const auto& [range, value, holds] : cases) EXPECT_EQ(range.Holds(value), holds) << value;
+    for (const auto& [range, value, why] : cases) {
+        EXPECT_EQ(range.WhyNot(value), why) << range.Field << " " << value;
+        EXPECT_EQ(range.Holds(value), why.empty()) << range.Field << " " << value;
+    }
     EXPECT_EQ(count.Text(), "1 to 100");
     EXPECT_EQ(time.Text(), "more than 0, up to 60");
+    EXPECT_EQ(share.Text(), "from 0, below 1");
+    EXPECT_EQ(coins.Text(), "a whole number from 0 to 10");
     EXPECT_EQ(FigureText(0.3f), "0.3");
     EXPECT_EQ(FigureText(1'000'000), "1000000");
 }
 
 TEST(FieldRanges, AKindOfItsOwnComesBeforeTheRowForEveryKind) {
-    EXPECT_EQ(FindRange("SpellDTO", "TargetsNumber", "Fake")->Lowest, 0);
-    EXPECT_EQ(FindRange("SpellDTO", "TargetsNumber", "FromShop")->Lowest, 1);
+    EXPECT_EQ(FindRange("SpellDTO", "TargetsNumber", "Fake")->Low.Value, 0);
+    EXPECT_EQ(FindRange("SpellDTO", "TargetsNumber", "FromShop")->Low.Value, 1);
     EXPECT_EQ(FindRange("SpellDTO", "Healt"), nullptr);
+}
+
+// A row's kind is a member of the enumeration that sets what its record's figures mean (the table holds its own rows
+// to this as it compiles), and a misspelt kind, or one of another record, is none.
+TEST(FieldRanges, AKindIsOneThatItsRecordCanHave) {
+    const struct {
+        std::string_view Record;
+        std::string_view Kind;
+        bool IsKind;
+    } cases[] = {
+        {"BoonValue", "HealthRegen", true},
+        {"BoonValue", "HealthRegn", false},
+        {"BoonValue", "TickTime", false},
+        {"ActionStat", "TickTime", true},
+        {"UpgradableStat", "HealthPoints", true},
+        {"SpellDTO", "Fake", true},
+        {"SpellDTO", "Battle", false},
+        {"RoomDTO", "Battle", true},
+        {"RuneCoeff", "RuneWeakness", true},
+        {"RuneCoeff", "RuneResists", true},
+        // A field of the enemy's that is no list of them.
+        {"RuneCoeff", "Health", false},
+        // A record without kinds.
+        {"EnemyDTO", "Health", false},
+    };
+    for (const auto& [record, kind, isKind] : cases) EXPECT_EQ(IsKind(record, kind), isKind) << record << " " << kind;
 }
 
 TEST(FieldRanges, TheBalanceGuideShowsTheTable) {
