@@ -272,6 +272,11 @@ TEST(StartUp, ARecordThatTheTableWouldShowByAnotherEntryStopsTheStartAndIsNamed)
          "spellSprites[0]", "SpellId WaterBubbles"},
         {"PrefabHub.json", R"("spellSprites": [)", R"("spellSprites": [{"Id": "FireBallRecipe", "Sprite": ""},)",
          "spellSprites[0].Sprite", "CurrencyType FireBallRecipe"},
+        // The coins of a chest that finds no recipe, where only the pictures of spells without a currency are left,
+        // which stand for no currency at all.
+        {"PrefabHub.json", R"({"Id": "Soft", "Sprite": "ui/icons/coin"},)", "", "spellSprites", "CurrencyType Soft"},
+        {"PrefabHub.json", R"({"Id": "Soft", "Sprite": "ui/icons/coin"})", R"({"Sprite": "ui/icons/coin"})",
+         "spellSprites", "CurrencyType Soft"},
         // A recipe that a lesson hands out, on the result of its level.
         {"PrefabHub.json", R"("spellFinishSprites": [)",
          R"("spellFinishSprites": [{"Id": "WaterBubblesRecipe", "Sprite": ""},)", "spellFinishSprites[0].Sprite",
