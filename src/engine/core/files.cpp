@@ -35,6 +35,11 @@ private:
     int _folder;
 };
 
+// Where a replacement is written before it takes the file's place.
+std::string TemporaryOf(const std::string& path) {
+    return path + ".tmp";
+}
+
 }  // namespace
 
 std::string ReadFile(const std::string& path) {
@@ -51,7 +56,7 @@ std::string ReadFile(const std::string& path) {
 
 void ReplaceFile(const std::string& path, std::string_view contents) {
     const FolderLock folder(path);
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = TemporaryOf(path);
     const File file(std::fopen(temporary.c_str(), "wb"));
     const bool replaced = file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
                           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
@@ -60,6 +65,16 @@ void ReplaceFile(const std::string& path, std::string_view contents) {
     const int cause = errno;
     if (file) std::remove(temporary.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
+}
+
+bool RemoveUnfinishedReplacement(const std::string& path) {
+    // Taking the folder's turn, so that another game's replacement that is under way is never touched.
+    const FolderLock folder(path);
+    const std::string temporary = TemporaryOf(path);
+    std::error_code error;
+    // Whatever else has its name, a replacement did not leave.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) return false;
+    return std::filesystem::remove(temporary, error);
 }
 
 }  // namespace engine

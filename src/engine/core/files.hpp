@@ -12,4 +12,8 @@ std::string ReadFile(const std::string& path);
 // contents or the new. A failure throws and leaves the old file.
 void ReplaceFile(const std::string& path, std::string_view contents);
 
+// Removes the temporary file that a replacement cut short by a kill or a loss of power left beside the file, and
+// leaves the file itself, which holds its old contents, as it is. Whether there was one to remove.
+bool RemoveUnfinishedReplacement(const std::string& path);
+
 }  // namespace engine

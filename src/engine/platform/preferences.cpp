@@ -10,8 +10,12 @@
 
 namespace engine {
 
-Preferences::Preferences(std::string file, Log& log)
-    : _file(std::move(file)), _log(log), _writer(std::make_unique<BackgroundWriter>(_file)) {}
+Preferences::Preferences(std::string file, Log& log) : _file(std::move(file)), _log(log) {
+    // The game may have been killed while it wrote; what it was writing would lie beside the file until the next
+    // write.
+    if (RemoveUnfinishedReplacement(_file)) _log.Info("Removed the unfinished write beside " + _file);
+    _writer = std::make_unique<BackgroundWriter>(_file);
+}
 
 Preferences::~Preferences() {
     _log.Guard([this] { Flush(); });

@@ -14,6 +14,7 @@ class Log;
 // first use; while it cannot be, every use throws and the file is left as it is.
 class Preferences {
 public:
+    // Removes what a write that was cut short left beside the file.
     Preferences(std::string file, Log& log);
     // Writes what is still unwritten.
     ~Preferences();

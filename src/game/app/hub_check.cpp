@@ -29,7 +29,8 @@ struct List {
     // MagicElementSO.
     const char* Owner;
     const char* Name;
-    Key Entry::*KeyField;
+    // An entry that leaves it out stands for no record.
+    std::optional<Key> Entry::*KeyField;
     Value Entry::*ValueField;
     const char* ValueName;
     Fallback WhenMissing;
@@ -43,7 +44,8 @@ constexpr List<KeyedView<Key, View>, Key, engine::Template<View>> ViewList(const
 
 // A list of the table's own whose entries show a sprite, found by the field `key`.
 template <class Entry, class Key>
-constexpr List<Entry, Key, engine::Sprite> SpriteList(const char* name, Key Entry::*key, Fallback whenMissing) {
+constexpr List<Entry, Key, engine::Sprite> SpriteList(const char* name, std::optional<Key> Entry::*key,
+                                                      Fallback whenMissing) {
     return {nullptr, name, key, &Entry::Sprite, "Sprite", whenMissing};
 }
 
@@ -113,8 +115,11 @@ private:
     static std::string StandIn(const List<Entry, Key, Value>& list, const std::vector<Entry>& rows) {
         if (list.WhenMissing == Fallback::None) return "it would show nothing";
         if (rows.empty()) return "the list is empty";
-        const Entry& other = list.WhenMissing == Fallback::First ? rows.front() : rows.back();
-        return fmt::format("the {} of {} would stand in", list.ValueName, EnumName(other.*list.KeyField));
+        const bool isFirst = list.WhenMissing == Fallback::First;
+        const std::optional<Key>& other = (isFirst ? rows.front() : rows.back()).*list.KeyField;
+        if (!other)
+            return fmt::format("the {} of its {} entry would stand in", list.ValueName, isFirst ? "first" : "last");
+        return fmt::format("the {} of {} would stand in", list.ValueName, EnumName(*other));
     }
 
     const PrefabHub& _hub;

@@ -1,10 +1,13 @@
 #include "game/app/template_check.hpp"
 
+#include <cstdlib>
 #include <type_traits>
 #include <vector>
 
 #include <fmt/core.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -35,9 +38,11 @@
 namespace game {
 namespace {
 
-// Hands the heap's free pages back to the system. A sanitizer's allocator keeps memory of its own, which the system's
-// trim knows nothing of and must not walk.
+// Hands the heap's free pages back to the system, where the heap is the GNU C library's; another C library keeps
+// its heap in its own way. A sanitizer's allocator keeps memory of its own, which the library's trim knows nothing
+// of and must not walk.
 void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr bool isSanitized = true;
 #elif defined(__has_feature)
@@ -47,6 +52,7 @@ void GiveBackFreedMemory() {
     constexpr bool isSanitized = false;
 #endif
     if constexpr (!isSanitized) malloc_trim(0);
+#endif
 }
 
 using engine::JsonReader;

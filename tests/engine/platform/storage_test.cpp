@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -76,6 +77,41 @@ TEST(Preferences, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgain) {
 
     fs::remove(obstacle);
     EXPECT_TRUE(Eventually([&] { return ReadFile(preferences.File()).find("\"Coins\": 2") != std::string::npos; }));
+}
+
+// A kill in the middle of a write leaves its temporary file beside the save; the next start removes it, and keeps
+// the save as it was.
+TEST(Preferences, AStartRemovesWhatAWriteCutShortLeftAndKeepsTheSave) {
+    const struct {
+        const char* Case;
+        std::optional<std::string> Save;
+        int Coins;
+    } cases[] = {
+        {"beside a save", R"({"Coins": 5})", 5},
+        {"before the first save was written", std::nullopt, 0},
+    };
+    for (const auto& killed : cases) {
+        SCOPED_TRACE(killed.Case);
+        test::TestEngine engine;
+        const std::string file = engine.Use<Preferences>().File();
+        if (killed.Save) ReplaceFile(file, *killed.Save);
+        ReplaceFile(file + ".tmp", R"({"Coins": 4)");
+        engine.Restart();
+        EXPECT_FALSE(fs::exists(file + ".tmp"));
+        EXPECT_EQ(engine.Use<Preferences>().GetInt("Coins"), killed.Coins);
+        EXPECT_EQ(fs::exists(file) ? std::optional(ReadFile(file)) : std::nullopt, killed.Save);
+    }
+}
+
+TEST(ReplaceFile, RemovesOnlyAFileThatAReplacementLeft) {
+    const test::TempFolder folder;
+    const std::string file = folder / "prefs.json";
+    ReplaceFile(file, "old");
+    EXPECT_FALSE(RemoveUnfinishedReplacement(file));
+    fs::create_directory(file + ".tmp");
+    EXPECT_FALSE(RemoveUnfinishedReplacement(file)) << "a folder of that name is none of the game's";
+    EXPECT_TRUE(fs::exists(file + ".tmp"));
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST(ReplaceFile, TwoGamesOnOneFolderNeverMixTheirWrites) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -272,6 +273,11 @@ TEST(StartUp, ARecordThatTheTableWouldShowByAnotherEntryStopsTheStartAndIsNamed)
          "spellSprites[0]", "SpellId WaterBubbles"},
         {"PrefabHub.json", R"("spellSprites": [)", R"("spellSprites": [{"Id": "FireBallRecipe", "Sprite": ""},)",
          "spellSprites[0].Sprite", "CurrencyType FireBallRecipe"},
+        // The coins of a chest that finds no recipe, where only the pictures of spells without a currency are left,
+        // which stand for no currency at all.
+        {"PrefabHub.json", R"({"Id": "Soft", "Sprite": "ui/icons/coin"},)", "", "spellSprites", "CurrencyType Soft"},
+        {"PrefabHub.json", R"({"Id": "Soft", "Sprite": "ui/icons/coin"})", R"({"Sprite": "ui/icons/coin"})",
+         "spellSprites", "CurrencyType Soft"},
         // A recipe that a lesson hands out, on the result of its level.
         {"PrefabHub.json", R"("spellFinishSprites": [)",
          R"("spellFinishSprites": [{"Id": "WaterBubblesRecipe", "Sprite": ""},)", "spellFinishSprites[0].Sprite",
@@ -327,6 +333,29 @@ TEST(TemplateCheck, KeepsNothingButItsMistakeOnceFinished) {
         // The reading takes megabytes, and the check's own component types and sprites a tenth of one.
         EXPECT_LT(test::HeapBytes(), before + (64 << 10));
     }
+}
+
+// The reading leaves megabytes free in the heaps of its threads, which the process would go on holding, for nothing,
+// for as long as the game plays. It is the first check of a process that takes them from the system, so the check
+// runs in a process of its own.
+TEST(TemplateCheck, GivesWhatItReadWithBackToTheSystem) {
+    if (!test::IsHeapGlibcs()) GTEST_SKIP() << "the check trims only the GNU C library's own heap";
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [] {
+        const size_t before = test::ResidentHeapBytes();
+        TemplateCheck(engine::Folders::BesideExecutable(""), TemplateCheck::HubPath).Finish();
+        const size_t after = test::ResidentHeapBytes();
+        // Its threads' stacks and what the check's own component types and sprites leave behind are a few hundred
+        // kilobytes.
+        if (after > before + (2 << 20)) {
+            std::fprintf(stderr, "%zu kB more are resident\n", (after - before) >> 10);
+            std::exit(1);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(StartUp, WaitsBehindTheCurtainForAttribution) {

@@ -58,17 +58,56 @@ TEST_F(RunePadService, RunesArePaidForAndRefundedInTheNextRunAtTheirCurrentCost)
     EXPECT_EQ(Spells().ManaPool(), 16);
 }
 
-TEST_F(RunePadService, ManaComesBackPastItsMaximumButNotDuringAStun) {
+TEST_F(RunePadService, ManaComesBackUpToItsMaximumButNotDuringAStun) {
     Fight();
     MageMana() = {9.75f, 10, FrameRate};
     Step(5);
-    EXPECT_EQ(Spells().ManaPool(), 10.75f);
+    EXPECT_EQ(Spells().ManaPool(), 10);
 
     World().RequestStun(Mage(), 1);
     Step(2);
     Spells().SubtractMana(Fire);
     Step(5);
-    EXPECT_EQ(Spells().ManaPool(), 6.75f);
+    EXPECT_EQ(Spells().ManaPool(), 6);
+}
+
+// However fast mana comes back, and from wherever, the pool holds its maximum and no more, and never says more.
+TEST_F(RunePadService, NoWayOfRegainingManaFillsThePoolPastItsMaximum) {
+    struct Case {
+        const char* Way;
+        float RegenPerSec;
+        std::function<void()> Regain;
+    };
+    const Case cases[] = {
+        {"a flow that fills the pool many times in a frame", 1'000'000, [] {}},
+        {"a flow quickened twice by boons", 2.5f,
+         [this] {
+             for (int i = 0; i < 2; ++i) Publish(BoonMessage{{{BoonType::IncreaseManaRegen, 50}}});
+         }},
+        {"runes refunded", 0, [this] { Spells().AddMana(Water); }},
+        {"the refund of runes that spell nothing", 0,
+         [this] { Spells().ConstructSpell(_data.Spell(SpellId::FireBall).Recipe(), {}); }},
+        // Last, as it ends the battle.
+        {"a dying enemy's drop", 0,
+         [this] {
+             World().Enemies.Get(EnemyAt(0)).DropManaAmount = 1000;
+             Hit(EnemyAt(0), 1000);
+             Run(2);
+         }},
+    };
+    Fight();
+    World().RunesManacost.Get(Mage()).Add(Water, 100);
+    std::vector<float> shown;
+    Spells().OnChangeManaCost.Add(&Rig(), [&](const Mana& mana) { shown.push_back(mana.Value); });
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.Way);
+        MageMana() = {18, 20, way.RegenPerSec};
+        shown.clear();
+        way.Regain();
+        Step(3);
+        EXPECT_EQ(Spells().ManaPool(), 20);
+        EXPECT_THAT(shown, testing::Each(testing::Le(20)));
+    }
 }
 
 TEST_F(RunePadService, ARuneShowsItsDamageWithHalvesGoingToTheEvenNumber) {

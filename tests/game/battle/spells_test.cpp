@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.hpp"
 #include "game/battle/battle_fixture.hpp"
+#include "game/battle/spell_service.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/views/characters/enemy_views.hpp"
@@ -86,6 +87,43 @@ TEST_F(Casting, StrengthComesFromTheRunesTheTargetsCoefficientsAndTheMagesBonuse
         EXPECT_THAT(World().MakeDamage.Get(World().ProjectilesIt.First()),
                     FieldsAre(false, testing::FloatEq(row.Damage), row.Resist, row.Weak))
             << row.Name;
+        Land();
+    }
+}
+
+// Cuts of spell strength add up across boons; once they take more than the whole, a spell does nothing, and a heal or
+// a shield never turns into harm.
+TEST_F(Casting, CutsOfStrengthPastTheWholeLeaveSpellsAtNothing) {
+    Fight();
+    auto& figures = Rig().Listen<SpellViewStruct>();
+    const SpellMessage cast = MakeCast({{Action::MakeDamage, StatType::Damage, 20},
+                                        {Action::TemporaryHealth, StatType::Amount, 20},
+                                        {Action::PeriodicHealing, StatType::Amount, 20}});
+    const struct {
+        const char* Then;
+        BoonMessage Boon;
+        float Rune, Strength;
+    } steps[] = {
+        {"half cut", {{{BoonType::DecreaseSpellDamage, 0.5f}}}, 5, 10},
+        {"cut twice more, past the whole",
+         {{{BoonType::DecreaseSpellDamage, 0.45f}, {BoonType::DecreaseSpellDamage, 0.45f}}},
+         0,
+         0},
+        {"the rune's own bonus lifts it back above nothing",
+         {{{BoonType::RandomRuneDamageIncrease, 1}}, nullptr, {.AddDamageBonus = Fire}},
+         6,
+         12},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Then);
+        Publish(step.Boon);
+        EXPECT_EQ(Get<SpellService>().GetRuneDamage(Fire), step.Rune);
+        figures.clear();
+        Release(cast);
+        const auto strength = FieldsAre(testing::FloatEq(step.Strength), testing::_);
+        EXPECT_THAT(figures, ElementsAre(strength, strength, strength));
+        EXPECT_THAT(World().MakeDamage.Get(World().ProjectilesIt.First()),
+                    FieldsAre(false, testing::FloatEq(step.Strength), false, false));
         Land();
     }
 }

@@ -55,6 +55,46 @@ TEST_F(AssetsTest, EachLookupHasItsOwnFallback) {
     EXPECT_THROW(_assets.GetProjectile(SpellId::FireBall), std::out_of_range);
 }
 
+// An entry that leaves out the key that a lookup matches stands for no record: the spell pictures that give only their
+// spell are no coin's, and the first entry of a list stands in for what is missing.
+TEST_F(AssetsTest, AnEntryWithoutItsKeyIsNeverFound) {
+    UseHub(R"({
+      "MagicElementSO": {"elementSprites": [{"Sprite": "ui/runes/air"}, {"Type": "Fire", "Sprite": "ui/runes/fire"}]},
+      "enemyPrefabs": [{"Id": "Thief", "View": "GameData/Widgets/Card"}, {"View": "GameData/Widgets/Bar"}],
+      "spellColor": [{"Colors": [{"Color": "#00ff00"}]}, {"SpellId": "FireBall", "Colors": [{"Color": "#0000ff"}]}],
+      "spellSprites": [{"Id": "FireBallRecipe", "SpellId": "FireBall", "Sprite": "ui/spells/fire_ball"},
+                       {"Id": "Hard", "Sprite": "ui/icons/gem"},
+                       {"SpellId": "SelfHealing", "Sprite": "ui/spells/self_healing"},
+                       {"Id": "Soft", "Sprite": "ui/icons/coin"}]
+    })");
+    const struct {
+        const char* Lookup;
+        std::function<std::string()> Found;
+        const char* Expected;
+    } cases[] = {
+        {"coins, listed after a spell without a currency",
+         [&] { return _assets.GetSpellSprite(CurrencyType::Soft).Name(); }, "ui/icons/coin"},
+        {"a spell with its currency", [&] { return _assets.GetSpellSprite(CurrencyType::FireBallRecipe).Name(); },
+         "ui/spells/fire_ball"},
+        {"a spell without a currency", [&] { return _assets.GetSpellIconSpite(SpellId::SelfHealing).Name(); },
+         "ui/spells/self_healing"},
+        {"the first member of the spells, which only currencies leave out",
+         [&] { return _assets.GetSpellIconSpite(SpellId::Default).Name(); }, "ui/spells/fire_ball"},
+        {"the first member of the enemies", [&] { return _assets.GetEnemyView(EnemyId::Default).Path; },
+         "GameData/Widgets/Card"},
+        {"an element with its entry", [&] { return _assets.GetMagicElementSO().GetSprite(ElementType::Fire).Name(); },
+         "ui/runes/fire"},
+    };
+    for (const auto& lookup : cases) EXPECT_EQ(lookup.Found(), lookup.Expected) << lookup.Lookup;
+    EXPECT_FALSE(_assets.GetMagicElementSO().GetSprite(ElementType::None)) << "the first member of the elements";
+    EXPECT_EQ(_assets.GetDamageColor(SpellId::Default, DamageColorType::Default), (engine::Color{0.5, 0.5, 0.5, 1}));
+    EXPECT_EQ(_assets.GetDamageColor(SpellId::FireBall, DamageColorType::Default), engine::Clear);
+
+    // A key that names no member of its enumeration is refused where it is written.
+    EXPECT_THAT([&] { UseHub(R"({"spellSprites": [{"Id": "Sofft", "Sprite": "ui/icons/coin"}]})"); },
+                testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("spellSprites[0].Id")));
+}
+
 TEST_F(AssetsTest, ResistMarksComeInTheTablesOrder) {
     const auto marks = _assets.GetRuneResistSprites({{ElementType::Earth, 0}, {ElementType::Fire, 0.5f}});
     ASSERT_EQ(marks.size(), 2u);

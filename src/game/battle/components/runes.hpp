@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -15,8 +16,9 @@ public:
     // Both give 0 for a rune that has none.
     float Get(ElementType rune) const;
     float GetBonus(ElementType rune) const;
-    // What the bonuses make of a spell whose main element is this rune.
-    float Multiplier(ElementType rune) const { return 1 + SpellValueBonus + GetBonus(rune); }
+    // What the bonuses make of a spell whose main element is this rune. Cuts that add up past the whole leave
+    // it at nothing, never at less.
+    float Multiplier(ElementType rune) const { return std::max(0.f, 1 + SpellValueBonus + GetBonus(rune)); }
 
     void Set(ElementType rune, float damage) { _damageMap[rune] = damage; }
     void SetBonus(ElementType rune, float bonus) { _damageBonusMap[rune] = bonus; }

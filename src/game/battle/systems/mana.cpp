@@ -14,8 +14,8 @@ void ManaRegenSystem::Run() {
     for (const Entity player : _aspect.PlayerManaIt) {
         Mana& mana = _aspect.Mana.Get(player);
         if (mana.Value >= mana.MaxValue) continue;
-        // May overshoot by one frame's worth; the next mana operation clamps it.
-        mana.Value += mana.RegenPerSec * _time.Delta();
+        // However fast it flows, it fills the pool and no more.
+        mana.Value = std::min(mana.Value + mana.RegenPerSec * _time.Delta(), mana.MaxValue);
         _messenger.Pub(mana);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/describe.hpp"
@@ -11,8 +12,9 @@ namespace game {
 // The table that gives each element its rune.
 class MagicElementSO {
 public:
+    // An entry without its element stands for none.
     struct SpriteStruct {
-        ElementType Type{};
+        std::optional<ElementType> Type;
         engine::Sprite Sprite;
         BOOST_DESCRIBE_CLASS(SpriteStruct, (), (Type, Sprite), (), ())
     };

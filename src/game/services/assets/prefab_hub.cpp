@@ -14,10 +14,16 @@ using engine::Template;
 
 enum class Fallback { First, Last };
 
-template <class Entry, class Key>
-const Entry* Find(const std::vector<Entry>& list, Key key, Key Entry::*field = &Entry::Id) {
+// An entry whose key field is empty matches no key.
+template <class Entry, class Key, class Field>
+const Entry* Find(const std::vector<Entry>& list, Key key, Field Entry::*field) {
     const auto found = std::ranges::find(list, key, field);
     return found != list.end() ? &*found : nullptr;
+}
+
+template <class Entry, class Key>
+const Entry* Find(const std::vector<Entry>& list, Key key) {
+    return Find(list, key, &Entry::Id);
 }
 
 template <class Key>
@@ -27,7 +33,8 @@ template <class Key>
 }
 
 template <class Entry, class Key, class Value>
-Value Pick(const std::vector<Entry>& list, Key key, Key Entry::*keyField, Value Entry::*valueField, Fallback fallback) {
+Value Pick(const std::vector<Entry>& list, Key key, std::optional<Key> Entry::*keyField, Value Entry::*valueField,
+           Fallback fallback) {
     if (list.empty()) ThrowMissing(key);
     const Entry* match = Find(list, key, keyField);
     if (match && match->*valueField) return match->*valueField;
@@ -103,7 +110,7 @@ Sprite PrefabHub::GetReceiptSprite(SpellId id) const {
 std::vector<Sprite> PrefabHub::GetRuneResistSprite(const std::vector<RuneCoeff>& resists) const {
     std::vector<Sprite> sprites;
     for (const auto& image : _resistImages) {
-        if (Find(resists, image.Id, &RuneCoeff::Type)) sprites.push_back(image.Sprite);
+        if (image.Id && Find(resists, *image.Id, &RuneCoeff::Type)) sprites.push_back(image.Sprite);
     }
     return sprites;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/describe.hpp"
@@ -30,24 +31,26 @@ class SpellUpgradePlankView;
 class TextView;
 struct RuneCoeff;
 
+// An entry of a list is found by its key; one that gives none stands for nothing and is never found.
 template <class Key, class T>
 struct KeyedView {
-    Key Id{};
+    std::optional<Key> Id;
     engine::Template<T> View;
     BOOST_DESCRIBE_CLASS(KeyedView, (), (Id, View), (), ())
 };
 
 template <class Key>
 struct KeyedSprite {
-    Key Id{};
+    std::optional<Key> Id;
     engine::Sprite Sprite;
     BOOST_DESCRIBE_CLASS(KeyedSprite, (), (Id, Sprite), (), ())
 };
 
-// A spell's picture, found by the spell or by its recipe currency.
+// A spell's picture, found by the spell or by its recipe currency. A spell that has no recipe, such as one that
+// only enemies cast, gives only the spell; a coin gives only its currency.
 struct SpellSprite {
-    CurrencyType Id{};
-    game::SpellId SpellId{};
+    std::optional<CurrencyType> Id;
+    std::optional<game::SpellId> SpellId;
     engine::Sprite Sprite;
 };
 BOOST_DESCRIBE_STRUCT(SpellSprite, (), (Id, SpellId, Sprite))
@@ -62,26 +65,26 @@ using LocationSprite = KeyedSprite<LocationId>;
 using SpellFinishSprite = SpellSprite;
 
 struct RarityColorHandler {
-    game::Rarity Rarity{};
+    std::optional<game::Rarity> Rarity;
     engine::Color Color;
 };
 BOOST_DESCRIBE_STRUCT(RarityColorHandler, (), (Rarity, Color))
 
 struct ColorStruct {
-    game::DamageColorType DamageColorType{};
+    std::optional<game::DamageColorType> DamageColorType;
     engine::Color Color;
 };
 BOOST_DESCRIBE_STRUCT(ColorStruct, (), (DamageColorType, Color))
 
 struct DamageColorHandler {
-    game::SpellId SpellId{};
+    std::optional<game::SpellId> SpellId;
     std::vector<ColorStruct> Colors;
 };
 BOOST_DESCRIBE_STRUCT(DamageColorHandler, (), (SpellId, Colors))
 
 // The table of the game's templates, sprites and colours (GameData/PrefabHub). Each lookup takes the
-// first entry with its key. Where there is none, or it is blank, the list's first entry stands in,
-// unless said otherwise; an empty list throws.
+// first entry with its key; an entry without a key is passed over. Where there is none, or it is blank,
+// the list's first entry stands in, unless said otherwise; an empty list throws.
 class PrefabHub {
 public:
     engine::Template<game::PlayerView> PlayerView;
