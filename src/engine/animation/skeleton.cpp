@@ -74,7 +74,7 @@ private:
     size_t IndexOf(const Names& names, const std::string& name, const JsonReader& place) const {
         const auto found = names.find(name);
         if (found == names.end()) {
-            place.Fail(fmt::format("no {} \"{}\" comes before this", &names == &_bones ? "bone" : "slot", name));
+            place.Fail(Say("no {} \"{}\" comes before this", &names == &_bones ? "bone" : "slot", Quote{name}));
         }
         return found->second;
     }
