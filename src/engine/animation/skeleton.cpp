@@ -124,7 +124,7 @@ void Skeleton::OnCreate() {
     if (!_data) throw DataError(GetObject().Path() + ": the Skeleton has no data");
     if (_animation.empty() || Current()) return;
     if (!HasAnimation(_animation)) {
-        throw DataError(fmt::format("{}: the Skeleton has no animation \"{}\"", GetObject().Path(), _animation));
+        throw DataError(Say("{}: the Skeleton has no animation \"{}\"", GetObject().Path(), Quote{_animation}));
     }
     SetAnimation(0, _animation, _loop);
 }
