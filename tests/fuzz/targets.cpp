@@ -157,9 +157,8 @@ void Import(const importer::ParseHelper& parser, const std::string& name) {
 void RunSheet(const std::string& file, const std::string& contents) try {
     const std::string name = std::filesystem::path(file).stem();
     const importer::Page page(name, contents);
-    engine::Log log;
     importer::CellsByPath cells;
-    const importer::ParseHelper parser(page, log, cells);
+    const importer::ParseHelper parser(page, cells);
     if (name == GameConst::PlayerDTO) Import<game::PlayerDTO>(parser, name);
     if (name == GameConst::ShopDTO) Import<game::ShopDTO>(parser, name);
     if (name == GameConst::SpellsDTO) Import<std::vector<game::SpellDTO>>(parser, name);

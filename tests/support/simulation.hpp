@@ -66,7 +66,7 @@ public:
 
     std::vector<engine::UiItem> Texts() const { return engine::ListVisibleTexts(Engine()); }
     std::vector<engine::UiItem> Controls() const { return engine::ListReachableControls(Engine()); }
-    // Whether some visible text holds this one.
+    // Whether some visible text draws this one, blanks and line breaks aside: cut off by an ellipsis, it does not.
     bool Shows(std::string_view text) const;
     // The first control that a tap can reach with this name or, failing that, this label. A name may
     // follow those of any of its ancestors: "ShopMediator/Buy".

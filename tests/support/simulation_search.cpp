@@ -25,7 +25,15 @@ bool MatchesPath(const std::string& path, std::string_view names) {
 }  // namespace
 
 bool Simulation::Shows(std::string_view text) const {
-    return std::ranges::any_of(Texts(), [text](const UiItem& item) { return item.Label.find(text) != text.npos; });
+    // A line may break within a word, or at a blank that it then leaves out.
+    const auto letters = [](std::string_view line) {
+        std::string kept;
+        std::ranges::copy_if(line, std::back_inserter(kept), [](char c) { return c != ' ' && c != '\n'; });
+        return kept;
+    };
+    const std::string wanted = letters(text);
+    return std::ranges::any_of(Texts(),
+                               [&](const UiItem& item) { return letters(item.Shown).find(wanted) != wanted.npos; });
 }
 
 std::optional<UiItem> Simulation::FindControl(std::string_view name) const {

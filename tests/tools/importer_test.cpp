@@ -125,12 +125,15 @@ protected:
             engine::ReplaceFile(_output, "old");
             EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(testing::StartsWith(edit.Error)));
             EXPECT_EQ(Output(), "old");
+            // The refusal says it all.
+            EXPECT_THAT(_warnings, testing::IsEmpty());
+            _warnings.clear();
         }
     }
 
     template <class Record>
     std::vector<Record> Parse(const std::string& csv) {
-        return ParseHelper(Page("test", csv), _log, _cells).ParseList<Record>("List");
+        return ParseHelper(Page("test", csv), _cells).ParseList<Record>("List");
     }
 
     test::TempFolder _folder;
@@ -188,12 +191,17 @@ TEST_F(Importer, ABrokenCellOrDataThatTheGameRefusesIsNamedAndLeavesTheOldFile) 
         {"levels", "4,4,Mushroom2,Mushroom1,Mushroom1", "4,4,Mushroom2,Mushroom1,Mushroom1,Skaven1",
          "Page levels, row 58, column F: a battle has only 3 places for enemies"},
         {"enemies", "Mushroom2,Mushroom2,Inkcap Hexer,12,55,13,1,3.6,1,1,0,0.1,10,Resists,Weaknesses", "",
-         "Page levels, row 58, column C: there is no enemy Mushroom2"},
+         "Page levels, row 58, column C (ListIndex_0): there is no enemy Mushroom2"},
         {"player", "mana,ManaRegen,Mana Flow,2.6,0.2,40,7", "",
          "Page player, row 15, column B (UpgradableStats): the mage's stat ManaRegen has no row"},
         {"spells", "fireball2,fireball,PeriodicDamage,DamageMultiplier",
          "fireball2,fireball,MakeDamage,DamageMultiplier",
          "Page spells, row 82, column D (Type): the spell states the DamageMultiplier of MakeDamage twice"},
+        // In a nested list, and in a list of plain values.
+        {"shop", "epic,EPIC,5,Soft,300", "epic,EPIC,5,Soft,3OO",
+         "Page shop, row 22, column E (PriceValue): \"3OO\" is not a whole number"},
+        {"spells", "bubbles,bubbles,Air,Air,Water", "bubbles,bubbles,Air,Air,Watre",
+         "Page spells, row 36, column E (ListIndex_2): \"Watre\" is not a member of ElementType"},
     });
 }
 
@@ -220,7 +228,8 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
         {"boons", "2,SoftBonus,Value,Take {0} coins", "",
          "Page boons, row 35, column C (Type): there is no text for the boon SoftBonus"},
         {"player", "MaxSpellLength,3", "MaxSpellLength,2",
-         "Page spells, row 36, column E: the recipe of WaterBubbles has 3 runes, and MaxSpellLength is 2"},
+         "Page spells, row 36, column E (ListIndex_2): the recipe of WaterBubbles has 3 runes, and MaxSpellLength is "
+         "2"},
         {"levels", "1,1,Boon,Default,0,0,0", "1,1,SpellBoon,FakeSpell_1,0,0,0",
          "Page levels, row 37, column D (SpellId): the spell FakeSpell_1 is a placeholder"},
         {"boons", "13,NewRecipe,Value,Learn a recipe", "",
@@ -234,7 +243,8 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
          "Page boons, row 44, column D (Description): a card of the boon SoftBonus cannot fill the text: it fills {0} "
          "with the amount, and nothing else"},
         {"spells", "fireball1,fireball,MakeDamage,DamageMultiplier", "fireball1,fireball,MakeDamage,Duration",
-         "Page spells, row 55, column C: the spell states neither the Damage nor the DamageMultiplier of MakeDamage"},
+         "Page spells, row 55, column C (ListIndex_0): the spell states neither the Damage nor the DamageMultiplier of "
+         "MakeDamage"},
         {"enemies", "Mushroom1,Mushroom1,Grumpcap,10,", "Mushroom1,Mushroom1,Grumpcap,-10,",
          "Page enemies, row 5, column D (Reward): -10 is out of range: the field takes 0 to "},
         {"levels", "2,2,Battle,Default,1,0.6,1,WoodEnemies", "2,2,Battle,Default,1,0.6,-1,WoodEnemies",
@@ -335,11 +345,27 @@ TEST_F(Importer, AColumnThatPlayNeedsIsNamedWhenItIsLeftOut) {
     }
 }
 
-TEST_F(Importer, ABrokenCellOfANestedListLogsTheWayToIt) {
-    EXPECT_THROW(Parse<game::EnemyDTO>("--> BaseStat\nKEY,RuneResists\na,Resists\n--> Resists\nKEY,Value\nx,half"),
-                 std::runtime_error);
-    EXPECT_THAT(_warnings,
-                ElementsAre("Broken field -> Value", "Broken object -> RuneCoeff", "exception on -> Resists"));
+// However deep the cell, the refusal names it by its column, and nothing else is said.
+TEST_F(Importer, ABrokenCellOfANestedListIsNamedByItsColumnAlone) {
+    const auto enemies = [this](const std::string& csv) { Parse<game::EnemyDTO>(csv); };
+    const auto spells = [this](const std::string& csv) { Parse<game::SpellDTO>(csv); };
+    const struct {
+        std::function<void(const std::string&)> Parse;
+        const char* Csv;
+        const char* Error;
+    } cases[] = {
+        {enemies, "--> BaseStat\nKEY,RuneResists\na,Resists\n--> Resists\nKEY,Value\nx,half",
+         "Page test, row 6, column B (Value): \"half\" is not a number"},
+        {spells,
+         "--> BaseStat\nKEY,Descriptions,ActionTypes,Stats,ElementsRecipe\na,,,,Recipes\n--> "
+         "Recipes\nKEY,Owner,ListIndex_0,ListIndex_1\na,a,Fire,Fiire",
+         "Page test, row 6, column D (ListIndex_1): \"Fiire\" is not a member of ElementType"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Csv);
+        EXPECT_THAT([&] { test.Parse(test.Csv); }, ThrowsMessage<std::runtime_error>(testing::StrEq(test.Error)));
+        EXPECT_THAT(_warnings, testing::IsEmpty());
+    }
 }
 
 TEST_F(Importer, NestsListsByOwnerInAPageAsASpreadsheetExportsIt) {
@@ -392,7 +418,7 @@ TEST_F(Importer, SaysWhereAPageIsWrong) {
         {head + "a\na", "row 4, column A: a second row has the key a"},
         {head + ",Boon", "row 3, column A: the row has no key"},
         {head + "--> BaseStat", "row 3, column A: a second section"},
-        {head + "a,Boon,1,Foes\n--> Foes\nKEY,ListIndex_0\nx,Dragon", "row 6, column B: \"Dragon\""},
+        {head + "a,Boon,1,Foes\n--> Foes\nKEY,ListIndex_0\nx,Dragon", "row 6, column B (ListIndex_0): \"Dragon\""},
         {head + "a,Boon,1,Foes\n--> Foes\nKEY,Foe\nx,Ent", "row 5, column A: a list of plain values needs"},
         {head + "a,Boon,1,Foes\n--> Foes\nx,Ent", "row 4, column A: the section has no header"},
         {"--> BaseStat\nKEY,Id\na,1", "row 3, column A: nothing names the section of the list EnemiesTypes"},
@@ -475,7 +501,7 @@ TEST_F(Importer, AcceptsASectionPutAsideAndAnOwnerOfARecordWithoutAKey) {
     const auto boons = ParseHelper(Page("test",
                                         "--> BaseStat\nKEY,Value\nBoons,Texts\nCombineBoons,\n"
                                         "--> Texts\nKEY,Owner,Type\n1,anyone,HealthRegen\n2,,SoftBonus"),
-                                   _log, _cells)
+                                   _cells)
                            .ParseSingle<game::BoonRoomDTO>("BoonRoomDto");
     std::vector<game::BoonType> types;
     for (const game::BoonDTO& boon : boons.Boons) types.push_back(boon.Type);

@@ -6,6 +6,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
 #include "game/data/content_check.hpp"
 
 namespace importer {
@@ -55,7 +56,7 @@ template <class Data>
 void SpreadsheetReader::ReadPage(Sheets& sheets, std::string_view name, const std::string& path, std::string_view label,
                                  Data& data) const {
     const Page& page = sheets.Pages.emplace_back(ReadCsvData(name));
-    const ParseHelper parser(page, _log, sheets.Cells);
+    const ParseHelper parser(page, sheets.Cells);
     if constexpr (engine::DescribedRecord<Data>) {
         data = parser.ParseSingle<Data>(path);
     } else {

@@ -110,7 +110,10 @@ Row ParseHelper::PlainCells(const Section& section, const std::string& owner) co
     Row cells;
     for (size_t i = 1; i < rows[0]->size(); ++i) {
         const bool isOwner = i < section.Header.size() && i == OwnerColumn(section.Header);
-        if (!isOwner) cells.push_back(CellAt(*rows[0], i));
+        if (isOwner) continue;
+        Cell& cell = cells.emplace_back(CellAt(*rows[0], i));
+        // Named by its column, as a record's field is; past the header a cell has no name.
+        if (i < section.Header.size()) cell.Field = section.Header[i].Text;
     }
     return cells;
 }
@@ -199,15 +202,6 @@ void ParseHelper::WriteStatInField(float& field, const Cell& cell) const {
     }
     if (reading == Reading::OutOfRange) RejectOutOfRange(cell, RangeOf<float>());
     if (reading != Reading::Read || !std::isfinite(field)) Reject(cell, "a number");
-}
-
-void ParseHelper::Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const {
-    try {
-        step();
-    } catch (const std::exception&) {
-        for (const std::string& line : lines) _log.Error(line);
-        throw;
-    }
 }
 
 void ParseHelper::RejectOutOfRange(const Cell& cell, std::string_view range) const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
 #include "engine/core/describe.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/type_name.hpp"
 #include "importer/page.hpp"
 
@@ -30,7 +28,7 @@ using CellsByPath = std::map<std::string, PlacedCell, std::less<>>;
 class ParseHelper {
 public:
     // Enters the cells that it reads in `cells`.
-    ParseHelper(const Page& page, engine::Log& log, CellsByPath& cells) : _page(page), _log(log), _cells(cells) {}
+    ParseHelper(const Page& page, CellsByPath& cells) : _page(page), _cells(cells) {}
 
     // The main section as one record: each row is a field's name and its value. `path` leads to the record.
     template <class Record>
@@ -113,9 +111,6 @@ private:
         _cells.insert_or_assign(path, PlacedCell{&_page, cell});
     }
 
-    // Runs the step. A failure leaves these lines in the log on its way to the caller.
-    void Explaining(const std::function<void()>& step, std::initializer_list<std::string> lines) const;
-
     template <class Record>
     Record WriteDataInObjectByType(const Values& values, const Cell& start, const std::string& owner,
                                    const std::string& path) const {
@@ -138,13 +133,9 @@ private:
             constexpr bool mayBeEmpty = isList || std::is_same_v<Field, std::string> || std::is_same_v<Field, bool>;
             if (cell.Text.empty() && mayBeEmpty) return;
             if constexpr (!isList) {
-                Explaining([&] { WriteStatInField(field, cell); },
-                           {"Broken field -> " + std::string(name),
-                            "Broken object -> " + std::string(engine::TypeName<Record>())});
+                WriteStatInField(field, cell);
             } else if (const Section* section = _page.Find(cell.Text)) {
-                Explaining(
-                    [&] { field = WriteDataInListByType<typename Field::value_type>(*section, owner, fieldPath); },
-                    {"exception on -> " + cell.Text});
+                field = WriteDataInListByType<typename Field::value_type>(*section, owner, fieldPath);
             } else {
                 _page.Fail(cell, "no section is tagged " + cell.Text);
             }
@@ -174,7 +165,6 @@ private:
     }
 
     const Page& _page;
-    engine::Log& _log;
     CellsByPath& _cells;
     // Noted as the page is parsed, for the check of the owners at its end.
     mutable std::map<const Section*, Readers> _readers;

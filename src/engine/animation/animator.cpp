@@ -82,7 +82,7 @@ void Animator::CheckFields(const JsonReader& fields) const {
             const char* problem = problemOf(path, motion);
             if (!problem) continue;
             fields.Field("controller")
-                .Fail(fmt::format("the clip \"{}\" animates \"{}\", which {}", name, path, problem));
+                .Fail(Say("the clip \"{}\" animates \"{}\", which {}", Quote{name}, Quote{path}, problem));
         }
     }
 }

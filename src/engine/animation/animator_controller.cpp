@@ -12,7 +12,7 @@ using Kind = AnimatorController::Kind;
 template <class Named>
 size_t IndexOf(const std::vector<Named>& list, std::string_view name, const JsonReader& place) {
     const auto found = std::ranges::find(list, name, &Named::Name);
-    if (found == list.end()) place.Fail(fmt::format("the controller has no \"{}\"", name));
+    if (found == list.end()) place.Fail(Say("the controller has no \"{}\"", Quote{name}));
     return found - list.begin();
 }
 
@@ -28,7 +28,7 @@ AnimatorController::State ReadState(const std::string& name, const JsonReader& j
     json.AllowOnly({"clip", "speed", "resets"});
     AnimatorController::State state{.Name = name, .ClipName = name};
     json.Read("clip", state.ClipName);
-    if (!controller.Clips.contains(state.ClipName)) json.Fail(fmt::format("there is no clip \"{}\"", state.ClipName));
+    if (!controller.Clips.contains(state.ClipName)) json.Fail(Say("there is no clip \"{}\"", Quote{state.ClipName}));
     if (const auto speed = json.Find("speed")) state.Speed = IndexOf(controller.Parameters, speed->Text(), *speed);
     ForEachItem(json, "resets", [&](const JsonReader& item) {
         state.Resets.push_back(IndexOf(controller.Parameters, item.Text(), item));

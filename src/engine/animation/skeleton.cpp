@@ -74,7 +74,7 @@ private:
     size_t IndexOf(const Names& names, const std::string& name, const JsonReader& place) const {
         const auto found = names.find(name);
         if (found == names.end()) {
-            place.Fail(fmt::format("no {} \"{}\" comes before this", &names == &_bones ? "bone" : "slot", name));
+            place.Fail(Say("no {} \"{}\" comes before this", &names == &_bones ? "bone" : "slot", Quote{name}));
         }
         return found->second;
     }
@@ -124,7 +124,7 @@ void Skeleton::OnCreate() {
     if (!_data) throw DataError(GetObject().Path() + ": the Skeleton has no data");
     if (_animation.empty() || Current()) return;
     if (!HasAnimation(_animation)) {
-        throw DataError(fmt::format("{}: the Skeleton has no animation \"{}\"", GetObject().Path(), _animation));
+        throw DataError(Say("{}: the Skeleton has no animation \"{}\"", GetObject().Path(), Quote{_animation}));
     }
     SetAnimation(0, _animation, _loop);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -34,13 +33,13 @@ bool FindWay(const Json& node, const Json* target, std::vector<JsonStep>& way) {
 }
 
 // The way as errors write it: "children.Buy.size[1]".
-std::string PathOf(std::span<const JsonStep> way) {
-    std::string path;
+DataMessage PathOf(std::span<const JsonStep> way) {
+    DataMessage path("");
     for (const JsonStep& step : way) {
         if (const size_t* index = std::get_if<size_t>(&step)) {
-            path += fmt::format("[{}]", *index);
+            path = Say("{}[{}]", path, *index);
         } else {
-            path += (path.empty() ? "" : ".") + std::string(std::get<std::string_view>(step));
+            path = Say("{}{}{}", path, path.Whole.empty() ? "" : ".", Quote{std::get<std::string_view>(step)});
         }
     }
     return path;
@@ -51,20 +50,21 @@ const Json::object_t::value_type& EntryOf(const Json& object, size_t index) {
 }
 
 // The parser quotes the token that it was reading, and a string that was never closed runs to the end of
-// the text. Only the token's end is kept, where the text went wrong.
-std::string ShortenLastRead(std::string_view reason) {
+// the text.
+DataMessage ParseReason(std::string_view reason) {
     constexpr std::string_view Opening = "; last read: '";
-    constexpr size_t Kept = 40;
     const size_t first = reason.find(Opening);
-    if (first == std::string_view::npos) return std::string(reason);
+    if (first == std::string_view::npos) return reason;
     const size_t start = first + Opening.size();
     size_t end = reason.rfind("'; expected ");
     if (end == std::string_view::npos || end < start) end = reason.size() - 1;
-    if (end < start || end - start <= Kept) return std::string(reason);
-    size_t from = end - Kept;
-    // Not within a character.
-    while (from < end && (uint8_t(reason[from]) & 0xc0) == 0x80) ++from;
-    return fmt::format("{}…{}", reason.substr(0, start), reason.substr(from));
+    if (end < start) return reason;
+    return Say("{}{}{}", reason.substr(0, start), Quote{reason.substr(start, end - start)}, reason.substr(end));
+}
+
+// The shared way of saying that a text names no member of an enumeration.
+[[noreturn]] void FailNoMember(const JsonReader& json, std::string_view text, std::string_view type) {
+    json.Fail(Say("\"{}\" is no {}", Quote{text}, type));
 }
 
 template <class Vector>
@@ -87,8 +87,7 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string name) {
         return {std::move(name), std::move(root)};
     } catch (const Json::exception& error) {
         const std::string_view reason = error.what();
-        throw DataError(
-            fmt::format("{}: not valid JSON: {}", name, ShortenLastRead(reason.substr(reason.find("] ") + 2))));
+        throw DataError(Say("{}: not valid JSON: {}", name, ParseReason(reason.substr(reason.find("] ") + 2))));
     }
 }
 
@@ -133,16 +132,16 @@ float JsonReader::Float() const {
     const float value = _value->get<float>();
     // A float holds no number this near 0 but 0 itself, which the field would quietly take.
     if (value == 0 && _value->get<double>() != 0) {
-        Fail(fmt::format("{0} is too near 0: the field holds no number between -{1} and {1} but 0", _value->dump(),
-                         std::numeric_limits<float>::denorm_min()));
+        Fail(Say("{0} is too near 0: the field holds no number between -{1} and {1} but 0", Quote{_value->dump()},
+                 std::numeric_limits<float>::denorm_min()));
     }
     return value;
 }
 
 template <class Number>
 void JsonReader::FailOutOfRange() const {
-    Fail(fmt::format("{} is out of range: the field takes {} to {}", _value->dump(),
-                     std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max()));
+    Fail(Say("{} is out of range: the field takes {} to {}", Quote{_value->dump()},
+             std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max()));
 }
 
 const std::string& JsonReader::Text() const {
@@ -183,7 +182,7 @@ std::optional<JsonReader> JsonReader::Find(std::string_view key) const {
 
 JsonReader JsonReader::Field(std::string_view key) const {
     const std::optional<JsonReader> field = Find(key);
-    if (!field) Fail(fmt::format("the field \"{}\" is missing", key));
+    if (!field) Fail(Say("the field \"{}\" is missing", Quote{key}));
     return *field;
 }
 
@@ -194,12 +193,12 @@ void JsonReader::AllowOnly(std::span<const std::string_view> keys) const {
     }
 }
 
-void JsonReader::Fail(std::string_view problem) const {
+void JsonReader::Fail(const DataMessage& problem) const {
     std::vector<JsonStep> way;
     FindWay(*_document->Root, _value, way);
     const JsonOrigin origin = _document->WrittenAt ? _document->WrittenAt(way) : JsonOrigin{_document->Name};
-    const std::string path = PathOf(std::span(way).subspan(std::min(origin.Start, way.size())));
-    throw DataError(fmt::format("{}: {}{}{}", origin.Name, path, path.empty() ? "" : ": ", problem));
+    const DataMessage path = PathOf(std::span(way).subspan(std::min(origin.Start, way.size())));
+    throw DataError(Say("{}: {}{}{}", origin.Name, path, path.Whole.empty() ? "" : ": ", problem));
 }
 
 Context& JsonReader::GetContext() const {
@@ -309,13 +308,14 @@ int detail::ReadEnum(const JsonReader& json, std::span<const EnumMember> members
     // A field left at 0 is written as 0 also where no member has that value.
     if (text == "0") return 0;
     const std::optional<int> value = ParseEnum(members, text);
-    if (!value) json.Fail(fmt::format("\"{}\" is no {}", text, type));
+    if (!value) FailNoMember(json, text, type);
     return *value;
 }
 
-int detail::ReadEnumKey(const JsonReader& entry, std::string_view key, std::span<const EnumMember> members) {
+int detail::ReadEnumKey(const JsonReader& entry, std::string_view key, std::span<const EnumMember> members,
+                        std::string_view type) {
     const std::optional<int> value = ParseEnum(members, key);
-    if (!value) entry.Fail("no such key");
+    if (!value) FailNoMember(entry, key, type);
     return *value;
 }
 

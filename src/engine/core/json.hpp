@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/data_error.hpp"
 #include "engine/core/describe.hpp"
 #include "engine/core/lookup.hpp"
 #include "engine/core/math.hpp"
@@ -25,11 +26,6 @@ namespace engine {
 class Context;
 class Tracked;
 using Json = nlohmann::ordered_json;
-
-// Data that cannot be used. The message names the file and the field.
-struct DataError : std::runtime_error {
-    using runtime_error::runtime_error;
-};
 
 // One step into a document: the key of an object's entry, or the index of a list's item.
 using JsonStep = std::variant<std::string_view, size_t>;
@@ -96,7 +92,8 @@ public:
         if (const auto field = Find(key)) ReadJson(*field, value);
     }
 
-    [[noreturn]] void Fail(std::string_view problem) const;
+    // Throws a DataError that names the file and the way to this value, each key quoted.
+    [[noreturn]] void Fail(const DataMessage& problem) const;
 
     bool HasContext() const { return _context != nullptr; }
     Context& GetContext() const;
@@ -179,7 +176,8 @@ void ReadJson(const JsonReader& json, Color& value);
 
 namespace detail {
 int ReadEnum(const JsonReader& json, std::span<const EnumMember> members, std::string_view type);
-int ReadEnumKey(const JsonReader& entry, std::string_view key, std::span<const EnumMember> members);
+int ReadEnumKey(const JsonReader& entry, std::string_view key, std::span<const EnumMember> members,
+                std::string_view type);
 int ReadIntKey(const JsonReader& entry, std::string_view key);
 }  // namespace detail
 
@@ -210,7 +208,7 @@ void ReadJson(const JsonReader& json, Map& map) {
     for (size_t i = 0; i < json.EntryCount(); ++i) {
         const JsonReader entry = json.ValueAt(i);
         if constexpr (DescribedEnum<Key>) {
-            ReadJson(entry, map[Key(detail::ReadEnumKey(entry, json.KeyAt(i), EnumMembers<Key>()))]);
+            ReadJson(entry, map[Key(detail::ReadEnumKey(entry, json.KeyAt(i), EnumMembers<Key>(), TypeName<Key>()))]);
         } else if constexpr (std::is_integral_v<Key>) {
             ReadJson(entry, map[detail::ReadIntKey(entry, json.KeyAt(i))]);
         } else {

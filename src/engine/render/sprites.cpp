@@ -30,7 +30,7 @@ void ReadJson(const JsonReader& json, Sprite& sprite) {
     sprite = nullptr;
     if (json.IsNull() || json.Text().empty()) return;
     sprite = json.GetContext().Use<Sprites>().Find(json.Text());
-    if (!sprite) json.Fail(fmt::format("there is no sprite \"{}\"", json.Text()));
+    if (!sprite) json.Fail(Say("there is no sprite \"{}\"", Quote{json.Text()}));
 }
 
 Sprite Sprites::Find(std::string_view name) {

@@ -36,6 +36,16 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+void AppendCharacter(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += char(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    text += char((0xf00 >> length) | (code >> (6 * (length - 1))));
+    for (int i = length - 2; i >= 0; --i) text += char(0x80 | ((code >> (6 * i)) & 0x3f));
+}
+
 // An inline sprite's visible part, from the pen and the middle of the capitals.
 Rect IconQuad(Sprite icon) {
     const Vec2 size = icon.Data().Quad.Size();
@@ -226,11 +236,14 @@ void TextLayout::Set(Fonts& fonts, std::string_view text, const TextStyle& style
     _bounds.Max = _bounds.Min + extent;
 
     _items.clear();
+    _shown.clear();
     float baseline = _bounds.Max.y - (LineHeight / 2 + fonts.CapMiddle(style.Font)) * size;
     for (const Paragraph::Line& line : paragraph.Lines) {
         const float left = _bounds.Min.x + (extent.x - line.Width * size) * share.x;
+        if (&line != &paragraph.Lines.front()) _shown += '\n';
         for (size_t i = line.First; i < line.Last; ++i) {
             const Paragraph::Piece& piece = paragraph.Pieces[i];
+            if (!piece.Item.Icon) AppendCharacter(_shown, piece.Item.Code);
             if (piece.Item.Code == ' ') continue;
             _items.emplace_back(piece.Item).Position = {
                 left + (piece.Start - paragraph.Pieces[line.First].Start) * size, baseline};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     float FontSize() const { return _style.Size; }
     int LineCount() const { return _lineCount; }
     const std::vector<Item>& Items() const { return _items; }
+    // The characters as they are drawn, after any ellipsis, a line break between lines; markup and icons
+    // leave nothing.
+    const std::string& Shown() const { return _shown; }
 
 private:
     float RasterZoom(float zoom);
@@ -73,6 +77,7 @@ private:
     Fonts* _fonts = nullptr;
     TextStyle _style;
     std::vector<Item> _items;
+    std::string _shown;
     Rect _bounds;
     int _lineCount = 0;
 

@@ -278,12 +278,12 @@ Vec2 Object::AnchorPoint() const {
 Object& detail::ReadObjectReference(const JsonReader& json) {
     if (!json.Scope()) json.Fail("a scene object cannot be named here");
     Object* object = static_cast<Object*>(json.Scope())->Find(json.Text());
-    if (!object) json.Fail(fmt::format("there is no object \"{}\"", json.Text()));
+    if (!object) json.Fail(Say("there is no object \"{}\"", Quote{json.Text()}));
     return *object;
 }
 
 void detail::FailReference(const JsonReader& json, std::string_view type) {
-    json.Fail(fmt::format("\"{}\" has no {}", json.Text(), type));
+    json.Fail(Say("\"{}\" has no {}", Quote{json.Text()}, type));
 }
 
 }  // namespace engine

@@ -115,7 +115,7 @@ const JsonDocument& Resources::Document(const std::string& path) {
         Merge(*merged, *document.Root, *written);
     } catch (const std::exception& error) {
         _loading.pop_back();
-        throw DataError(fmt::format("{}: base: {}", document.Name, error.what()));
+        throw DataError(Say("{}: base: {}", document.Name, ReasonOf(error)));
     }
     _loading.pop_back();
     // Without a base, the merge only drops what null removes, and the written tree need not be kept.
@@ -158,7 +158,7 @@ void Resources::Merge(Json& target, const Json& patch, WrittenResource& written)
 
 std::string detail::ReadResourcePath(const JsonReader& json) {
     if (!json.GetContext().Use<Resources>().Exists(json.Text())) {
-        json.Fail(fmt::format("there is no resource \"{}\"", json.Text()));
+        json.Fail(Say("there is no resource \"{}\"", Quote{json.Text()}));
     }
     return json.Text();
 }

@@ -49,7 +49,9 @@ std::vector<UiItem> ListVisibleTexts(Context& context) {
         auto* text = dynamic_cast<Text*>(node.ShownGraphic(state));
         if (!text || text->GetText().empty()) return;
         const Rect area = OnScreen(node.Owner.WorldBounds(text->Lines().Bounds()), state, context.Use<Screen>());
-        if (!area.IsEmpty()) items.push_back(ItemFor(node.Owner, text->GetText(), area.Center()));
+        if (area.IsEmpty()) return;
+        items.push_back(ItemFor(node.Owner, text->GetText(), area.Center()));
+        items.back().Shown = text->Lines().Shown();
     });
     return items;
 }

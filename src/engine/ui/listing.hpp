@@ -16,6 +16,8 @@ struct UiItem {
     std::string Label;
     // In screen units. For a control, a point at which a tap does reach it.
     Vec2 Position;
+    // For a text, what it draws: its lines as they are set, after any ellipsis, without markup.
+    std::string Shown;
 };
 
 // Every text of the screen's canvases that is drawn, in drawing order.

@@ -1,6 +1,7 @@
 #include "game/app/bootstrap.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/data_error.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/analytics.hpp"
@@ -97,7 +98,8 @@ engine::Task<> Bootstrap::StartUp() {
         _templateCheck.reset();
         host.SetLoading(false);
         Use<engine::ExitStatus>().Fail(error.what());
-        _loadingCurtain->ShowFailure("The game could not start", error.what());
+        // The log has the reason whole; the curtain, what fits it of all that the reason quotes.
+        _loadingCurtain->ShowFailure("The game could not start", engine::ReasonOf(error).Brief);
     }
 }
 

@@ -82,7 +82,8 @@ template <class T>
 void Check(engine::Scenes& scenes, const JsonReader& field, const Template<T>& listed) {
     if (!listed) return;
     if constexpr (IsDefined<T>::value) {
-        if (!scenes.Check(listed)) field.Fail(fmt::format("\"{}\" has no {}", listed.Path, engine::TypeName<T>()));
+        if (!scenes.Check(listed))
+            field.Fail(engine::Say("\"{}\" has no {}", engine::Quote{listed.Path}, engine::TypeName<T>()));
     } else {
         scenes.Check(Template<>{listed.Path});
     }

@@ -136,7 +136,7 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
          "Counts.Tin: 2147483648 is out of range: the field takes -2147483648 to 2147483647"},
         {R"({"Counts": {"Tin": -2147483649}})", "Counts.Tin: -2147483649 is out of range"},
         {R"({"Counts": {"Tin": 1e300}})", "Counts.Tin: 1e+300 is out of range"},
-        {R"({"Counts": {"Lead": 1}})", "Counts.Lead: no such key"},
+        {R"({"Counts": {"Lead": 1}})", "Counts.Lead: \"Lead\" is no Metal"},
         {R"({"Pockets": {"1x": true}})", "Pockets.1x: the key is not a whole number"},
         {R"({"Pockets": {"3000000000": true}})", "Pockets.3000000000: the key is out of range"},
         {"[]", "purse.json: expected an object"},
@@ -149,19 +149,54 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     }
 }
 
-TEST(Json, AStringThatIsNeverClosedIsQuotedOnlyByItsEnd) {
-    // Two bytes to a letter, so that the quote could begin within one.
-    std::string text = R"({"Owner": ")";
-    for (int i = 0; i < 2000; ++i) text += "\u00e9";
-    try {
-        FromJson<Purse>(text + "abc", "purse.json");
-        ADD_FAILURE() << "no error";
-    } catch (const DataError& error) {
-        const std::string message = error.what();
-        EXPECT_THAT(message, HasSubstr("purse.json: not valid JSON: parse error at line 1, column 4015"));
-        EXPECT_THAT(message, HasSubstr("missing closing quote; last read: '\u2026\u00e9\u00e9"));
-        EXPECT_THAT(message, testing::EndsWith("\u00e9abc'"));
-        EXPECT_LT(message.size(), 200u);
+// The message has all of it; its brief, for a screen, quotes what is long by its ends.
+TEST(Json, AQuoteIsWholeInTheMessageAndALongOneIsShortenedInTheBrief) {
+    const std::string keys(3000, 'K'), name(100000, 'N'), longest(61, 'S'), tooLong(62, 'T');
+    // Two bytes to a letter, so that a cut could fall within one.
+    std::string accented;
+    for (int i = 0; i < 2000; ++i) accented += "\u00e9";
+    const std::string e30 =
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
+    const std::string k30 = "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK", n30 = "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN",
+                      t30 = "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTT";
+    const struct {
+        const char* Name;
+        std::string Text, Whole, Brief;
+    } cases[] = {
+        {"a key", R"({"Counts": {")" + keys + R"(": 1}})",
+         "purse.json: Counts." + keys + ": \"" + keys + "\" is no Metal",
+         "purse.json: Counts." + k30 + "\u2026" + k30 + ": \"" + k30 + "\u2026" + k30 + "\" is no Metal"},
+        {"a key of numbers", R"({"Pockets": {")" + keys + R"(": true}})",
+         "purse.json: Pockets." + keys + ": the key is not a whole number",
+         "purse.json: Pockets." + k30 + "\u2026" + k30 + ": the key is not a whole number"},
+        {"a value", R"({"Coins": [{"Kind": ")" + name + R"("}]})",
+         "purse.json: Coins[0].Kind: \"" + name + "\" is no Metal",
+         "purse.json: Coins[0].Kind: \"" + n30 + "\u2026" + n30 + "\" is no Metal"},
+        {"as long as it may be whole", R"({"Coins": [{"Kind": ")" + longest + R"("}]})",
+         "purse.json: Coins[0].Kind: \"" + longest + "\" is no Metal",
+         "purse.json: Coins[0].Kind: \"" + longest + "\" is no Metal"},
+        {"just too long", R"({"Coins": [{"Kind": ")" + tooLong + R"("}]})",
+         "purse.json: Coins[0].Kind: \"" + tooLong + "\" is no Metal",
+         "purse.json: Coins[0].Kind: \"" + t30 + "\u2026" + t30 + "\" is no Metal"},
+        {"what the parser read", R"({"Owner": ")" + accented + "abc",
+         "purse.json: not valid JSON: parse error at line 1, column 4015: syntax error while parsing value - invalid "
+         "string: missing closing quote; last read: '\"" +
+             accented + "abc'",
+         "purse.json: not valid JSON: parse error at line 1, column 4015: syntax error while parsing value - invalid "
+         "string: missing closing quote; last read: '\"" +
+             e30.substr(0, 58) + "\u2026" + e30.substr(0, 54) + "abc'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        try {
+            FromJson<Purse>(test.Text, "purse.json");
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.what(), test.Whole);
+            EXPECT_EQ(error.Brief(), test.Brief);
+        }
     }
 }
 

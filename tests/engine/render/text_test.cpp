@@ -127,6 +127,27 @@ TEST_F(Typesetting, CutsWhatStillDoesNotFitShortWithAnEllipsis) {
     }
 }
 
+// What a reader of the screen sees: the blanks within a line, a break between lines, no markup, and the ellipsis.
+TEST_F(Typesetting, TellsWhatItShowsLineByLine) {
+    const float line = SizeOf("o").y;
+    const struct {
+        const char* Text;
+        TextStyle Style;
+        Vec2 Room;
+        const char* Shown;
+    } cases[] = {
+        {"oo oo oo oo", {.Wrap = true}, {SizeOf("oo oo").x + 4, 500}, "oo oo\noo oo"},
+        {"oo  oo oo", {.Wrap = true, .Ellipsis = true}, {SizeOf("oo  oo\u2026").x + 4, line * 1.5f}, "oo  oo\u2026"},
+        {"Earth\u00e9quake", {.Ellipsis = true}, {SizeOf("Earth\u00e9\u2026").x + 4, 500}, "Earth\u00e9\u2026"},
+        {"a<color=#FF0000>b</color>\n\n5<sprite=\"Mana\", index=0>!", {}, {1080, 500}, "ab\n\n5!"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Text);
+        Set(test.Text, test.Style, {{100, 100}, Vec2(100) + test.Room});
+        EXPECT_EQ(_layout.Shown(), test.Shown);
+    }
+}
+
 TEST_F(Typesetting, DrawsTheSameShapeCentredAtEveryDensity) {
     Set("jHj", {.Size = 200});
     Show();

@@ -89,8 +89,6 @@ TEST(StartUp, WhatCannotBeReadIsNamedOnTheCurtainAndLeftAsItIs) {
 // Where the failure's panel, its heading and the lines of its reason are, in screen units.
 struct FailureOnScreen {
     engine::Rect Screen, Panel, Heading, Reason;
-    // Whether the reason is not cut short: its last character is drawn last.
-    bool ShowsTheEnd = false;
 };
 
 FailureOnScreen FindFailure(const test::TestGame& game, std::string_view heading) {
@@ -101,13 +99,10 @@ FailureOnScreen FindFailure(const test::TestGame& game, std::string_view heading
         if (text.Label != heading) continue;
         engine::Object& title = *text.Source;
         engine::Object& panel = *title.Parent();
-        auto& reason = panel.Find("Reason")->GetComponent<engine::Text>();
-        const auto& shown = reason.Lines().Items();
         return {{engine::Vec2(0), game.Use<engine::Screen>().Size()},
                 panel.WorldRect(),
                 lines(title),
-                lines(reason.GetObject()),
-                !shown.empty() && shown.back().Code == char32_t(uint8_t(reason.GetText().back()))};
+                lines(*panel.Find("Reason"))};
     }
     ADD_FAILURE() << "Nothing says " << heading;
     return {};
@@ -119,7 +114,14 @@ bool Within(const engine::Rect& inner, const engine::Rect& outer) {
            glm::all(glm::lessThanEqual(inner.Max, outer.Max + Tolerance));
 }
 
-TEST(StartUp, AnyReasonFitsItsPanelBelowTheHeadingOnEveryScreenAndTheLogHasItWhole) {
+// The save as the game keeps it, holding `json` as the text of the save.
+std::string Preferences(std::string_view json) {
+    std::string escaped;
+    for (const char c : json) escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return R"({"PersistentDataSaveKey": ")" + escaped + R"("})";
+}
+
+TEST(StartUp, AnyReasonFitsItsPanelBelowTheHeadingOnEveryScreenShowingWhereTheFaultIsAndTheLogHasItWhole) {
     constexpr char Heading[] = "The game could not start";
     std::string firstSave;
     {
@@ -128,19 +130,32 @@ TEST(StartUp, AnyReasonFitsItsPanelBelowTheHeadingOnEveryScreenAndTheLogHasItWho
         game.Stop();
         firstSave = engine::ReadFile(game.DataFolder() + "/prefs.json");
     }
-    const std::string longName(3000, 'X');
+    const std::string longKey(3000, 'K'), longCoin(100000, 'C');
+    std::string accented;
+    for (int i = 0; i < 2000; ++i) accented += "\u00e9";
     const struct {
         const char* Name;
         std::string Preferences;
+        // All of it is in the log; the curtain shows the words that say what is wrong.
         std::string Logged;
-        // Whether the curtain has room for all of it.
-        bool Whole;
+        const char* Shown;
     } cases[] = {
-        {"short", "not json {", "prefs.json: not valid JSON", true},
-        // What was read is quoted only by its end.
-        {"a save cut off mid-way", firstSave.substr(0, firstSave.size() * 3 / 4), "missing closing quote", true},
-        {"long with no spaces", R"({"PersistentDataSaveKey": "{\"CurrencyMap\": {\")" + longName + R"(\": 1}}"})",
-         "CurrencyMap." + longName + ": no such key", false},
+        {"short", "not json {", "prefs.json: not valid JSON", "not valid JSON"},
+        {"a save cut off mid-way", firstSave.substr(0, firstSave.size() * 3 / 4), "missing closing quote",
+         "missing closing quote"},
+        {"a string never closed", Preferences(R"({"CurrencyMap": {")" + accented),
+         "missing closing quote; last read: '\"" + accented + "'; expected string literal",
+         "\u00e9'; expected string literal"},
+        {"a long key", Preferences(R"({"LevelStartAnalyticEvents": {")" + longKey + R"(": 1e20}})"),
+         "LevelStartAnalyticEvents." + longKey + ": 1e+20 is out of range", "is out of range: the field takes"},
+        {"a long coin name", Preferences(R"({"CurrencyMap": {")" + longCoin + R"(": 1}})"),
+         "CurrencyMap." + longCoin + ": \"" + longCoin + "\" is no CurrencyType", "is no CurrencyType"},
+        // A spell is named as the favourites name it.
+        {"an unknown spell", Preferences(R"({"PurchasedSpellsLevels": {"FireBal": 2}})"),
+         "prefs.json: PurchasedSpellsLevels.FireBal: \"FireBal\" is no SpellId",
+         "PurchasedSpellsLevels.FireBal: \"FireBal\" is no SpellId"},
+        {"a long spell name", Preferences(R"({"FavoriteSpellList": [")" + longCoin + R"("]})"),
+         "FavoriteSpellList[0]: \"" + longCoin + "\" is no SpellId", "is no SpellId"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.Name);
@@ -157,7 +172,8 @@ TEST(StartUp, AnyReasonFitsItsPanelBelowTheHeadingOnEveryScreenAndTheLogHasItWho
             EXPECT_TRUE(Within(failure.Heading, failure.Panel));
             EXPECT_TRUE(Within(failure.Reason, failure.Panel));
             EXPECT_LT(failure.Reason.Max.y, failure.Heading.Min.y);
-            EXPECT_EQ(failure.ShowsTheEnd, broken.Whole);
+            EXPECT_TRUE(game.Shows("prefs.json: "));
+            EXPECT_TRUE(game.Shows(broken.Shown));
         }
     }
 }

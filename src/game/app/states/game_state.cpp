@@ -1,5 +1,6 @@
 #include "game/app/states/game_state.hpp"
 
+#include "engine/core/data_error.hpp"
 #include "engine/platform/exit_status.hpp"
 #include "game/services/screen/loading_curtain.hpp"
 #include "game/windows/framework/mediator_factory.hpp"
@@ -21,7 +22,7 @@ engine::Task<> GameState::EnterOrSayWhyNot() {
     } catch (const std::exception& error) {
         // The state can neither go on nor be left: the curtain comes down for good and says why.
         _context.Use<engine::ExitStatus>().Fail(error.what());
-        curtain.ShowFailure(FailureHeading(), error.what());
+        curtain.ShowFailure(FailureHeading(), engine::ReasonOf(error).Brief);
     }
 }
 

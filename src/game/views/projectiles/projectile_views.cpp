@@ -29,7 +29,8 @@ void ProjectileView::CheckFields(const engine::JsonReader& fields) const {
     if (!_animator) return;
     for (const char* trigger : {HitTrigger, BombTrigger}) {
         if (_animator->HasParameter(trigger, engine::AnimatorController::Kind::Trigger)) continue;
-        fields.Field("animator").Fail(fmt::format("the Animator's controller has no trigger \"{}\"", trigger));
+        fields.Field("animator")
+            .Fail(engine::Say("the Animator's controller has no trigger \"{}\"", engine::Quote{trigger}));
     }
 }
 
