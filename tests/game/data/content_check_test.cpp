@@ -1,6 +1,7 @@
 #include "game/data/content_check.hpp"
 
 #include <functional>
+#include <span>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -568,6 +569,131 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
             EXPECT_EQ(first, edited.Error);
         }
     }
+}
+
+// The first fault that the check finds in the shipped data after each edit, or none.
+struct EditCase {
+    std::function<void(GameDTO&)> Edit;
+    // Empty when the data is sound.
+    std::string Error;
+};
+
+void ExpectFirstFaults(std::span<const EditCase> cases) {
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    for (const EditCase& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        const std::string first = faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem;
+        EXPECT_EQ(first, edited.Error);
+    }
+}
+
+// A battle room is over when its last enemy falls, so one that brings in none is won as it is walked into.
+TEST(ContentCheck, RefusesABattleRoomThatBringsInNoEnemy) {
+    using enum EnemyId;
+    const EditCase cases[] = {
+        {[](GameDTO& data) {
+             Rooms(data).at(0).EnemiesTypes = {Default, Default, Default};
+         },
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes: the battle room brings in no enemy, and would be won "
+         "unfought"},
+        {[](GameDTO& data) { data.LocationsList.at(1).Levels.at(0).RoomsList.at(4).EnemiesTypes.clear(); },
+         "LocationsList[1].Levels[0].RoomsList[4].EnemiesTypes: the battle room brings in no enemy, and would be won "
+         "unfought"},
+        // One enemy is enough, in any place; a boon room brings in none.
+        {[](GameDTO& data) {
+             Rooms(data).at(0).EnemiesTypes = {Default, Default, Mushroom2};
+             Rooms(data).at(1).EnemiesTypes.clear();
+         },
+         ""},
+    };
+    ExpectFirstFaults(cases);
+}
+
+// The cuts and raises of all the offers that one battle can take add up: one boon in each boon room of a level, of
+// which there are at most six, and each offer up to its MaxDropCount.
+TEST(ContentCheck, AddsUpTheCutsAndRaisesOfAllTheOffersThatOneBattleTakes) {
+    // Siphon The Power, More Pain More Gain (1 mana more for a rune) and Mana Drain Practice (a cut of 0.1, twice).
+    const auto offer = [](GameDTO& data, size_t index) -> CombineBoonDTO& {
+        return data.BoonRoomDto.CombineBoons.at(index);
+    };
+    const auto add = [offer](GameDTO& data, size_t index, BoonType type, float amount) {
+        offer(data, index).BoonValues.push_back({type, amount});
+    };
+    const auto practiceCut = [offer](GameDTO& data, float amount) { offer(data, 3).BoonValues.at(1).Amount = amount; };
+    const EditCase cases[] = {
+        {[&](GameDTO& data) {
+             practiceCut(data, 0.45f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.5f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken once and Mana Drain Practice "
+         "taken 2 times cut 1.4 of a spell's strength, which takes all of it away"},
+        {[&](GameDTO& data) {
+             practiceCut(data, 0.4f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.15f);
+         },
+         ""},
+        // Six picks of the larger cut leave no room for the other.
+        {[&](GameDTO& data) {
+             offer(data, 3).MaxDropCount = -1;
+             practiceCut(data, 0.15f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.1f);
+         },
+         ""},
+        {[&](GameDTO& data) {
+             offer(data, 3).MaxDropCount = -1;
+             practiceCut(data, 0.15f);
+             offer(data, 1).MaxDropCount = -1;
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.2f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: taken 6 times, it takes all of a spell's strength away"},
+        {[&](GameDTO& data) {
+             offer(data, 1).MaxDropCount = 3;
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.25f);
+             practiceCut(data, 0.15f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken 3 times and Mana Drain Practice "
+         "taken 2 times cut 1.05 of a spell's strength, which takes all of it away"},
+        // The raises may all fall on one rune of 4 mana, which may then cost all of the 20 that mana holds.
+        {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15); }, ""},
+        {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15.5f); },
+         "BoonRoomDto.CombineBoons[0].BoonValues[2].Amount: Siphon The Power taken once and More Pain More Gain taken "
+         "once may raise a rune of 4 mana to 20.5, above MaxMana 20"},
+    };
+    ExpectFirstFaults(cases);
+}
+
+// The label on an enemy's bar has room for six digits, and a boss of 50000 health fits in the largest room of the
+// hardest location.
+TEST(ContentCheck, RefusesAnEnemyWhoseHealthItsBarCannotShow) {
+    using enum EnemyId;
+    const auto boss = [](GameDTO& data, float health, float multiplier) {
+        // The last room of Second: its boss, at the location's Easy of 1.9.
+        RoomDTO& room = data.LocationsList.at(1).Levels.at(0).RoomsList.at(16);
+        data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, Vraska_WaterRes)).Health = health;
+        room.HealthMultiplier = multiplier;
+    };
+    const EditCase cases[] = {
+        {[&](GameDTO& data) { boss(data, 50000, 10.5f); }, ""},
+        {[&](GameDTO& data) { boss(data, 50000, 10.6f); },
+         "LocationsList[1].Levels[0].RoomsList[16].HealthMultiplier: the enemy Vraska_WaterRes would come in with "
+         "1007000 health, and its bar shows at most 999999: it has 50000, times 10.6 in the room and 1.9 at Easy"},
+        {[](GameDTO& data) {
+             RoomDTO& room = data.LocationsList.at(4).Levels.at(0).RoomsList.at(16);
+             room.HealthMultiplier = 1.8f;
+             data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BossEnemy)).Health = 50000;
+         },
+         ""},
+        // The spell preview brings its target in at its own health.
+        {[](GameDTO& data) { data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BaseEnemy)).Health = 999999; },
+         ""},
+        {[](GameDTO& data) { data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BaseEnemy)).Health = 1000000; },
+         "EnemyList[29].Health: the enemy BaseEnemy would come in with 1000000 health, and its bar shows at most "
+         "999999"},
+    };
+    ExpectFirstFaults(cases);
 }
 
 // The check allows a room as many enemies as the battle scene has places.
