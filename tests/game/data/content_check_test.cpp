@@ -394,6 +394,81 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         SCOPED_TRACE(edited.Error);
         GameDTO data = shipped;
         edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        EXPECT_EQ(faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem, edited.Error);
+    }
+}
+
+// The load names the record of a list by its place and by what tells it from the others, for one who reads the file:
+// its id, its key, its type or its name.
+TEST(ContentCheck, TheLoadNamesARecordOfAListByItsPlaceAndItsId) {
+    using enum EnemyId;
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    const struct {
+        std::function<void(GameDTO&)> Edit;
+        // Empty when the data is sound.
+        std::string Error;
+    } cases[] = {
+        {[](GameDTO&) {}, ""},
+        {[](GameDTO& data) { data.EnemyList.at(5).MaxRage = 0; },
+         "EnemyList[5] (Mushroom2).MaxRage: 0 is out of range: the field takes more than 0, up to 1000000, as the "
+         "rage bar divides by it, and at 0 every blow is a rage blow"},
+        {[](GameDTO& data) { std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Thief; }); },
+         "LocationsList[0] (First).Levels[0].RoomsList[10] (Battle).EnemiesTypes[1]: there is no enemy Thief"},
+        {[](GameDTO& data) { data.EnemyList.at(1).RuneResists.at(0).Type = ElementType::None; },
+         "EnemyList[1] (Mushroom1_AirRes).RuneResists[0] (None).Type: the ElementType must be stated, as a resistance "
+         "or a weakness to None is to no rune"},
+        {[](GameDTO& data) {
+             std::vector<ActionStat>& stats = data.SpellsList.at(1).Stats;
+             stats.push_back(stats.at(0));
+         },
+         "SpellsList[1] (PeriodicHealingSpell).Stats[6] (HealMultiplier of PeriodicHealing).Type: the spell states "
+         "the HealMultiplier of PeriodicHealing twice"},
+        {[](GameDTO& data) { data.SpellsList.at(2).Descriptions.pop_back(); },
+         "SpellsList[2] (WaterBubbles).Descriptions: there is no description of level 3"},
+        // An offer by its name, and one that has none by its place alone.
+        {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(8).BoonValues.at(0).Amount = -120; },
+         "BoonRoomDto.CombineBoons[8] (Gold Pile).BoonValues[0] (SoftBonus).Amount: -120 is out of range: the field "
+         "takes a whole number from 1 to 1000000, as it gives so many coins, which are whole"},
+        {[](GameDTO& data) {
+             CombineBoonDTO& offer = data.BoonRoomDto.CombineBoons.at(8);
+             offer.Name.clear();
+             offer.DropChancePercent = -8;
+         },
+         "BoonRoomDto.CombineBoons[8].DropChancePercent: -8 is out of range: the field takes 0 to 1000000, as it is "
+         "the offer's weight in a boon room's draw, and below 0 it skews the draw"},
+        {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
+         "PlayerDto.UpgradableStats[2] (ManaRegen).Cost: -40 is out of range: the field takes a whole number from 0 "
+         "to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is refused"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {
+                 {.Id = 18, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0] (First).Levels[0].RewardRooms[0] (room 18 at Easy).Id: the level has only 17 rooms"},
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
+         "ShopDto.CurrencyShopDTO[0] (SelfHealingRecipe).Price: -60 is out of range: the field takes a whole number "
+         "from 0 to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is "
+         "refused"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
+         "ShopDto.LootBoxesDTOs[2] (RARE).LootBoxType: a second row is for the chest RARE"},
+        {[](GameDTO& data) {
+             auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
+             difficulties.push_back(difficulties.at(0));
+         },
+         "LocationsList[4] (Fifth).Levels[0].DifficultyMultipliers[1] (Easy).Difficulty: a second row is for the "
+         "difficulty Easy"},
+        {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
+         "PlayerDto.MagickElementsList[1] (Water).Manacost: -4 is out of range: the field takes 0 to 1000000, as a "
+         "rune is paid in mana as it is entered, and below 0 it would fill the mana"},
+        {[](GameDTO& data) { data.BoonRoomDto.Boons.at(1).Description = "Take {0} coins {"; },
+         "BoonRoomDto.Boons[1] (SoftBonus).Description: a card of the boon SoftBonus cannot fill the text: it fills "
+         "{0} with the amount, and nothing else; write {{ and }} for a brace"},
+        {[](GameDTO& data) { data.LocationsList.clear(); }, "LocationsList: there is no location First"},
+    };
+    for (const auto& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
         engine::Context context;
         engine::Resources resources(context, "assets", "");
         resources.Override(GameConst::GameDataFilePath, engine::ToJson(data, engine::EnumForm::Names));
