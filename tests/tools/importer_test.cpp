@@ -287,6 +287,36 @@ TEST_F(Importer, DataThatWouldMisleadPlayIsNamedByTheCellThatMadeIt) {
     });
 }
 
+// A battle room is won when its last enemy falls, so one that brings in none is refused at its list's cell, however
+// the list came to be empty.
+TEST_F(Importer, ABattleRoomThatBringsInNoEnemyIsNamedByItsCell) {
+    constexpr char Marsh[] =
+        "0,0,Mushroom1,Skaven1\n2,2,Mushroom2,MediumEnemy\n4,4,Mushroom1_AirRes,Mushroom1_WaterRes\n"
+        "6,6,Mushroom2,Thief,Skaven1_WaterRes\n8,8,Skaven1_WaterRes,Mushroom1_WaterRes\n"
+        "10,10,Skaven1_WaterRes,Skaven3,Skaven1_WaterRes\n11,11,Mushroom2,Mushroom2,WallEnemy\n"
+        "13,13,RageEnemy,Mushroom1_WaterRes\n14,14,Skaven1_WaterRes,Skaven3,Skaven2\n"
+        "16,16,Default,Vraska_WaterRes\n";
+    ExpectRefused({
+        {"levels", Marsh, "",
+         "Page levels, row 69, column H (EnemiesTypes): the battle room brings in no enemy, and would be won "
+         "unfought"},
+        {"levels", "2,2,Mushroom2,MediumEnemy", "2,2,Default,Default",
+         "Page levels, row 71, column H (EnemiesTypes): the battle room brings in no enemy, and would be won "
+         "unfought"},
+    });
+    // The cell left empty, and the row of its list, which would name no room, taken out.
+    const std::filesystem::path sheets = _folder / "sheets";
+    CopySheetsWithEdit(sheets, "levels", "4,4,Mushroom1_AirRes,Mushroom1_WaterRes\n", "");
+    const std::string file = sheets / "levels.csv";
+    std::string text = engine::ReadFile(file);
+    constexpr std::string_view Room = "4,4,Battle,Default,1,0.7,1.25,MarshEnemies";
+    engine::ReplaceFile(file, text.replace(text.find(Room), Room.size(), "4,4,Battle,Default,1,0.7,1.25,"));
+    EXPECT_THAT([&] { Import(sheets); }, ThrowsMessage<std::runtime_error>(
+                                             "Page levels, row 73, column H (EnemiesTypes): the battle room brings "
+                                             "in no enemy, and would be won unfought"));
+    EXPECT_EQ(Output(), "old");
+}
+
 // A copy of the shipped sheets in `sheets` without one column of one section of a page.
 void CopySheetsWithoutColumn(const std::filesystem::path& sheets, const std::string& page, std::string_view tag,
                              std::string_view column) {

@@ -14,6 +14,7 @@ namespace engine {
 class Text : public Graphic {
 public:
     const std::string& GetText() const { return _text; }
+    Font GetFont() const { return _font; }
     void SetText(std::string_view text);
     float FontSize() const { return _size; }
     void SetFontSize(float size);

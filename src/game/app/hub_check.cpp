@@ -134,8 +134,8 @@ bool IsCastByMage(const SpellDTO& spell) {
 // The enemies that play brings in, each once, with what brings it in, in the order of the data.
 std::vector<std::pair<EnemyId, std::string>> SpawnedEnemies(const GameDTO& data, const Coverage& check) {
     std::vector<std::pair<EnemyId, std::string>> enemies{
-        {EnemyId::BaseEnemy, "the target of the spell preview and of the lessons' practice"},
-        {EnemyId::Mushroom1, "the first lesson's enemy"},
+        {GameConst::PracticeEnemy, "the target of the spell preview and of the lessons' practice"},
+        {GameConst::LessonEnemy, "the first lesson's enemy"},
     };
     const auto add = [&](EnemyId id, std::string why) {
         // Default leaves a place empty.

@@ -395,13 +395,27 @@ void CheckSpells(const GameDTO& data, std::vector<ContentFault>& faults) {
     }
 }
 
+// Why the label of the enemy's bar cannot show its whole health; empty when it can.
+std::string ShownHealthProblem(EnemyId id, float health) {
+    // The label shows the whole health that is left, below the most it has room for.
+    if (health < float(GameConst::MostShownHealth) + 1) return "";
+    return fmt::format("the enemy {} would come in with {} health, and its bar shows at most {}", engine::EnumName(id),
+                       FigureText(health), GameConst::MostShownHealth);
+}
+
 void CheckEnemies(const GameDTO& data, std::vector<ContentFault>& faults) {
     // The target of the spell preview and of the first lesson's practice, and the first lesson's harmless enemy.
-    for (const EnemyId id : {EnemyId::BaseEnemy, EnemyId::Mushroom1}) {
+    for (const EnemyId id : {GameConst::PracticeEnemy, GameConst::LessonEnemy}) {
         if (!HasEnemy(data, id)) faults.push_back({"", "EnemyList", "there is no enemy " + engine::EnumName(id)});
     }
     const std::vector<EnemyDTO>& enemies = data.EnemyList;
     CheckOnce(enemies, &EnemyDTO::Id, "EnemyList", "Id", "enemy", faults);
+    // The spell preview brings its target in with its own health.
+    const auto target = std::ranges::find(enemies, GameConst::PracticeEnemy, &EnemyDTO::Id);
+    if (target == enemies.end()) return;
+    if (const std::string problem = ShownHealthProblem(target->Id, target->Health); !problem.empty()) {
+        faults.push_back({ItemPath("EnemyList", size_t(target - enemies.begin())), "Health", problem});
+    }
 }
 
 void CheckLevel(const GameDTO& data, const LevelDTO& level, const std::string& record,
@@ -450,18 +464,28 @@ void CheckRoom(const GameDTO& data, const RoomDTO& room, const DifficultyMultipl
     // Only a battle room spawns its enemies and pays for them. An enemy's coins are its own times the multiplier, and
     // a negative sum is refused by the wallet while the battle's result counts it.
     if (room.RoomType != RoomType::Battle) return;
+    // A battle room is over when its last enemy has fallen, so one without an enemy is won as it is entered.
+    if (std::ranges::count(room.EnemiesTypes, EnemyId::Default) == std::ssize(room.EnemiesTypes)) {
+        faults.push_back({record, "EnemiesTypes", "the battle room brings in no enemy, and would be won unfought"});
+    }
     for (size_t i = 0; i < room.EnemiesTypes.size(); ++i) {
         const EnemyId id = room.EnemiesTypes[i];
         // Default leaves a place empty.
         if (id == EnemyId::Default) continue;
         // An enemy's health is its own times the room's and the difficulty's multipliers, and below 1 it is dead.
         const auto enemy = std::ranges::find(data.EnemyList, id, &EnemyDTO::Id);
-        if (enemy != data.EnemyList.end() && easy &&
-            enemy->Health * room.HealthMultiplier * easy->HealthMultiplier < 1) {
+        const float health =
+            enemy != data.EnemyList.end() && easy ? enemy->Health * room.HealthMultiplier * easy->HealthMultiplier : 1;
+        if (health < 1) {
+            faults.push_back({record, "HealthMultiplier",
+                              fmt::format("the enemy {} would come in with {} health, and die at the first hit",
+                                          engine::EnumName(id), health)});
+        }
+        if (const std::string problem = ShownHealthProblem(id, health); !problem.empty()) {
             faults.push_back(
                 {record, "HealthMultiplier",
-                 fmt::format("the enemy {} would come in with {} health, and die at the first hit",
-                             engine::EnumName(id), enemy->Health * room.HealthMultiplier * easy->HealthMultiplier)});
+                 fmt::format("{}: it has {}, times {} in the room and {} at Easy", problem, FigureText(enemy->Health),
+                             FigureText(room.HealthMultiplier), FigureText(easy->HealthMultiplier))});
         }
         if (!HasEnemy(data, id)) {
             faults.push_back({record, ItemPath("EnemiesTypes", i), "there is no enemy " + engine::EnumName(id)});
@@ -529,12 +553,97 @@ int MostBoonRooms(const std::vector<LocationDTO>& locations) {
     return most;
 }
 
-void CheckBoons(const GameDTO& data, std::vector<ContentFault>& faults) {
-    const BoonRoomDTO& boons = data.BoonRoomDto;
-    const int boonRooms = MostBoonRooms(data.LocationsList);
+// How often an offer is taken in the battle in which one of its effects adds up the most.
+struct OfferPicks {
+    size_t Offer = 0;
+    int Picks = 0;
+};
+
+// Those offers, the largest share first, and what their picks add up to.
+struct MostTaken {
+    std::vector<OfferPicks> Offers;
+    float Total = 0;
+};
+
+// The picks of one battle that add up the most of the effect. A battle takes at most one boon in each of its boon
+// rooms, where the two offers are different, and an offer at most MaxDropCount times, -1 for no limit; so the largest
+// shares are taken first, each as often as it may be. Each pick of an offer adds all of its effects of the kind.
+MostTaken MostPicks(const std::vector<CombineBoonDTO>& offers, BoonType type, int boonRooms) {
+    const auto share = [&offers, type](size_t offer) {
+        float sum = 0;
+        for (const BoonValue& value : offers[offer].BoonValues) {
+            if (value.Type == type) sum += value.Amount;
+        }
+        return sum;
+    };
+    std::vector<size_t> order;
+    for (size_t i = 0; i < offers.size(); ++i) {
+        if (share(i) > 0 && offers[i].MaxDropCount != 0) order.push_back(i);
+    }
+    std::ranges::stable_sort(order, std::greater{}, share);
+    MostTaken taken;
+    int rooms = boonRooms;
+    for (const size_t offer : order) {
+        if (rooms == 0) break;
+        const int limit = offers[offer].MaxDropCount;
+        const int picks = limit < 0 ? rooms : std::min(limit, rooms);
+        rooms -= picks;
+        taken.Total += share(offer) * float(picks);
+        taken.Offers.push_back({offer, picks});
+    }
+    return taken;
+}
+
+// Where the picks that add up the most are refused, at the effect of the largest share, and how they are taken: "taken
+// 2 times" for one offer, and for several "More Pain More Gain taken once and Mana Drain Practice taken 2 times".
+std::pair<std::string, std::string> PicksText(const std::vector<CombineBoonDTO>& offers,
+                                              const std::vector<OfferPicks>& taken, BoonType type) {
+    const CombineBoonDTO& first = offers[taken[0].Offer];
+    const size_t effect =
+        size_t(std::ranges::find(first.BoonValues, type, &BoonValue::Type) - first.BoonValues.begin());
+    const std::string record = ItemPath(ItemPath("BoonRoomDto.CombineBoons", taken[0].Offer) + ".BoonValues", effect);
+    const auto times = [](int picks) { return picks == 1 ? std::string("once") : fmt::format("{} times", picks); };
+    if (taken.size() == 1) return {record, "taken " + times(taken[0].Picks)};
+    std::string text;
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const CombineBoonDTO& offer = offers[taken[i].Offer];
+        const std::string name = offer.Name.empty() ? ItemPath("the offer CombineBoons", taken[i].Offer) : offer.Name;
+        const std::string_view joint = i == 0 ? "" : i + 1 == taken.size() ? " and " : ", ";
+        text += fmt::format("{}{} taken {}", joint, name, times(taken[i].Picks));
+    }
+    return {record, text};
+}
+
+// The cuts of spell strength and the raises of a rune's cost that one battle hands out add up. The raises may all
+// fall on the dearest rune, which would then cost more than mana can hold, and cuts that add up to all of a spell's
+// strength leave every spell doing nothing.
+void CheckBoonSums(const GameDTO& data, int boonRooms, std::vector<ContentFault>& faults) {
+    const std::vector<CombineBoonDTO>& offers = data.BoonRoomDto.CombineBoons;
     const std::vector<ElementDTO>& runes = data.PlayerDto.MagickElementsList;
     const float mostCost = runes.empty() ? 0 : std::ranges::max(runes, {}, &ElementDTO::Manacost).Manacost;
     const float maxMana = data.PlayerDto.MaxMana;
+
+    const MostTaken raised = MostPicks(offers, BoonType::RandomRuneCostIncrease, boonRooms);
+    if (!raised.Offers.empty() && mostCost + raised.Total > maxMana) {
+        const auto [record, taken] = PicksText(offers, raised.Offers, BoonType::RandomRuneCostIncrease);
+        faults.push_back(
+            {record, "Amount",
+             fmt::format("{}{} may raise a rune of {} mana to {}, above MaxMana {}", taken,
+                         raised.Offers.size() == 1 ? ", it" : "", mostCost, mostCost + raised.Total, maxMana)});
+    }
+    const MostTaken cut = MostPicks(offers, BoonType::DecreaseSpellDamage, boonRooms);
+    if (!cut.Offers.empty() && cut.Total >= 1) {
+        const auto [record, taken] = PicksText(offers, cut.Offers, BoonType::DecreaseSpellDamage);
+        faults.push_back(
+            {record, "Amount",
+             cut.Offers.size() == 1
+                 ? taken + ", it takes all of a spell's strength away"
+                 : fmt::format("{} cut {} of a spell's strength, which takes all of it away", taken, cut.Total)});
+    }
+}
+
+void CheckBoons(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const BoonRoomDTO& boons = data.BoonRoomDto;
     // The card of a spell room is worded as a new recipe, and the lessons make spell rooms of any data as they play.
     if (!HasBoonText(boons, BoonType::NewRecipe)) {
         faults.push_back({"BoonRoomDto", "Boons", "there is no text for the boon NewRecipe"});
@@ -557,22 +666,9 @@ void CheckBoons(const GameDTO& data, std::vector<ContentFault>& faults) {
                 faults.push_back(
                     {effect, "Type", "an offer cannot give NewRecipe, which only a spell room's card names"});
             }
-            // Its picks in one battle add up: MaxDropCount of them, -1 for no limit, and at most one in each boon room
-            // of a level. The rune that it raises may be the dearest, which would then cost more than mana can hold,
-            // and spells whose strength it takes away would do nothing.
-            const float amount = offer.BoonValues[j].Amount;
-            const int picks = offer.MaxDropCount < 0 ? boonRooms : std::min(offer.MaxDropCount, boonRooms);
-            const std::string taken = picks == 1 ? "taken once" : fmt::format("taken {} times", picks);
-            if (type == BoonType::RandomRuneCostIncrease && mostCost + amount * float(picks) > maxMana) {
-                faults.push_back({effect, "Amount",
-                                  fmt::format("{}, it may raise a rune of {} mana to {}, above MaxMana {}", taken,
-                                              mostCost, mostCost + amount * float(picks), maxMana)});
-            }
-            if (type == BoonType::DecreaseSpellDamage && amount * float(picks) >= 1) {
-                faults.push_back({effect, "Amount", fmt::format("{}, it takes all of a spell's strength away", taken)});
-            }
         }
     }
+    CheckBoonSums(data, MostBoonRooms(data.LocationsList), faults);
 }
 
 void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {

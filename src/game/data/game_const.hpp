@@ -38,6 +38,11 @@ inline constexpr int RuneSlots = 3;
 inline constexpr int ChestPlaces = 6;
 // The rarities of the shop's sections of recipe offers, one each, as its template lays them out.
 inline constexpr std::array ShopRarities{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+// The target of the spell preview and of the lessons' practice casts, and the first lesson's harmless enemy.
+inline constexpr EnemyId PracticeEnemy = EnemyId::BaseEnemy;
+inline constexpr EnemyId LessonEnemy = EnemyId::Mushroom1;
+// The most health that the label on an enemy's bar has room for: six digits fill it.
+inline constexpr int MostShownHealth = 999'999;
 // The mage's stats that the battle and the windows ask for.
 inline constexpr std::array MageStats{StatType::HealthPoints, StatType::ManaRegen, StatType::Damage};
 

@@ -3,6 +3,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/data/content_check.hpp"
 #include "game/data/game_const.hpp"
+#include "game/data/record_names.hpp"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void StaticData::Initialize(const engine::Resources& resources) {
     const std::string file = resources.FileOf(path);
     game::GameDTO data = engine::FromJson<game::GameDTO>(resources.Text(path), file);
     if (const std::vector<ContentFault> faults = ContentFaults(data); !faults.empty()) {
-        throw engine::DataError(file + ": " + faults[0].Path() + ": " + faults[0].Problem);
+        throw engine::DataError(file + ": " + NamedPath(data, faults[0].Path()) + ": " + faults[0].Problem);
     }
     _gameDto = std::move(data);
 }

@@ -1,6 +1,7 @@
 #include "game/data/content_check.hpp"
 
 #include <functional>
+#include <span>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -396,6 +397,81 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
         SCOPED_TRACE(edited.Error);
         GameDTO data = shipped;
         edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        EXPECT_EQ(faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem, edited.Error);
+    }
+}
+
+// The load names the record of a list by its place and by what tells it from the others, for one who reads the file:
+// its id, its key, its type or its name.
+TEST(ContentCheck, TheLoadNamesARecordOfAListByItsPlaceAndItsId) {
+    using enum EnemyId;
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    const struct {
+        std::function<void(GameDTO&)> Edit;
+        // Empty when the data is sound.
+        std::string Error;
+    } cases[] = {
+        {[](GameDTO&) {}, ""},
+        {[](GameDTO& data) { data.EnemyList.at(5).MaxRage = 0; },
+         "EnemyList[5] (Mushroom2).MaxRage: 0 is out of range: the field takes more than 0, up to 1000000, as the "
+         "rage bar divides by it, and at 0 every blow is a rage blow"},
+        {[](GameDTO& data) { std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Thief; }); },
+         "LocationsList[0] (First).Levels[0].RoomsList[10] (Battle).EnemiesTypes[1]: there is no enemy Thief"},
+        {[](GameDTO& data) { data.EnemyList.at(1).RuneResists.at(0).Type = ElementType::None; },
+         "EnemyList[1] (Mushroom1_AirRes).RuneResists[0] (None).Type: the ElementType must be stated, as a resistance "
+         "or a weakness to None is to no rune"},
+        {[](GameDTO& data) {
+             std::vector<ActionStat>& stats = data.SpellsList.at(1).Stats;
+             stats.push_back(stats.at(0));
+         },
+         "SpellsList[1] (PeriodicHealingSpell).Stats[6] (HealMultiplier of PeriodicHealing).Type: the spell states "
+         "the HealMultiplier of PeriodicHealing twice"},
+        {[](GameDTO& data) { data.SpellsList.at(2).Descriptions.pop_back(); },
+         "SpellsList[2] (WaterBubbles).Descriptions: there is no description of level 3"},
+        // An offer by its name, and one that has none by its place alone.
+        {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(8).BoonValues.at(0).Amount = -120; },
+         "BoonRoomDto.CombineBoons[8] (Gold Pile).BoonValues[0] (SoftBonus).Amount: -120 is out of range: the field "
+         "takes a whole number from 1 to 1000000, as it gives so many coins, which are whole"},
+        {[](GameDTO& data) {
+             CombineBoonDTO& offer = data.BoonRoomDto.CombineBoons.at(8);
+             offer.Name.clear();
+             offer.DropChancePercent = -8;
+         },
+         "BoonRoomDto.CombineBoons[8].DropChancePercent: -8 is out of range: the field takes 0 to 1000000, as it is "
+         "the offer's weight in a boon room's draw, and below 0 it skews the draw"},
+        {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
+         "PlayerDto.UpgradableStats[2] (ManaRegen).Cost: -40 is out of range: the field takes a whole number from 0 "
+         "to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is refused"},
+        {[](GameDTO& data) {
+             data.LocationsList.at(0).Levels.at(0).RewardRooms = {
+                 {.Id = 18, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
+         },
+         "LocationsList[0] (First).Levels[0].RewardRooms[0] (room 18 at Easy).Id: the level has only 17 rooms"},
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
+         "ShopDto.CurrencyShopDTO[0] (SelfHealingRecipe).Price: -60 is out of range: the field takes a whole number "
+         "from 0 to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is "
+         "refused"},
+        {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
+         "ShopDto.LootBoxesDTOs[2] (RARE).LootBoxType: a second row is for the chest RARE"},
+        {[](GameDTO& data) {
+             auto& difficulties = data.LocationsList.at(4).Levels.at(0).DifficultyMultipliers;
+             difficulties.push_back(difficulties.at(0));
+         },
+         "LocationsList[4] (Fifth).Levels[0].DifficultyMultipliers[1] (Easy).Difficulty: a second row is for the "
+         "difficulty Easy"},
+        {[](GameDTO& data) { data.PlayerDto.MagickElementsList.at(1).Manacost = -4; },
+         "PlayerDto.MagickElementsList[1] (Water).Manacost: -4 is out of range: the field takes 0 to 1000000, as a "
+         "rune is paid in mana as it is entered, and below 0 it would fill the mana"},
+        {[](GameDTO& data) { data.BoonRoomDto.Boons.at(1).Description = "Take {0} coins {"; },
+         "BoonRoomDto.Boons[1] (SoftBonus).Description: a card of the boon SoftBonus cannot fill the text: it fills "
+         "{0} with the amount, and nothing else; write {{ and }} for a brace"},
+        {[](GameDTO& data) { data.LocationsList.clear(); }, "LocationsList: there is no location First"},
+    };
+    for (const auto& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
         engine::Context context;
         engine::Resources resources(context, "assets", "");
         resources.Override(GameConst::GameDataFilePath, engine::ToJson(data, engine::EnumForm::Names));
@@ -651,6 +727,131 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
             EXPECT_EQ(first, edited.Error);
         }
     }
+}
+
+// The first fault that the check finds in the shipped data after each edit, or none.
+struct EditCase {
+    std::function<void(GameDTO&)> Edit;
+    // Empty when the data is sound.
+    std::string Error;
+};
+
+void ExpectFirstFaults(std::span<const EditCase> cases) {
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    for (const EditCase& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        const std::string first = faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem;
+        EXPECT_EQ(first, edited.Error);
+    }
+}
+
+// A battle room is over when its last enemy falls, so one that brings in none is won as it is walked into.
+TEST(ContentCheck, RefusesABattleRoomThatBringsInNoEnemy) {
+    using enum EnemyId;
+    const EditCase cases[] = {
+        {[](GameDTO& data) {
+             Rooms(data).at(0).EnemiesTypes = {Default, Default, Default};
+         },
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes: the battle room brings in no enemy, and would be won "
+         "unfought"},
+        {[](GameDTO& data) { data.LocationsList.at(1).Levels.at(0).RoomsList.at(4).EnemiesTypes.clear(); },
+         "LocationsList[1].Levels[0].RoomsList[4].EnemiesTypes: the battle room brings in no enemy, and would be won "
+         "unfought"},
+        // One enemy is enough, in any place; a boon room brings in none.
+        {[](GameDTO& data) {
+             Rooms(data).at(0).EnemiesTypes = {Default, Default, Mushroom2};
+             Rooms(data).at(1).EnemiesTypes.clear();
+         },
+         ""},
+    };
+    ExpectFirstFaults(cases);
+}
+
+// The cuts and raises of all the offers that one battle can take add up: one boon in each boon room of a level, of
+// which there are at most six, and each offer up to its MaxDropCount.
+TEST(ContentCheck, AddsUpTheCutsAndRaisesOfAllTheOffersThatOneBattleTakes) {
+    // Siphon The Power, More Pain More Gain (1 mana more for a rune) and Mana Drain Practice (a cut of 0.1, twice).
+    const auto offer = [](GameDTO& data, size_t index) -> CombineBoonDTO& {
+        return data.BoonRoomDto.CombineBoons.at(index);
+    };
+    const auto add = [offer](GameDTO& data, size_t index, BoonType type, float amount) {
+        offer(data, index).BoonValues.push_back({type, amount});
+    };
+    const auto practiceCut = [offer](GameDTO& data, float amount) { offer(data, 3).BoonValues.at(1).Amount = amount; };
+    const EditCase cases[] = {
+        {[&](GameDTO& data) {
+             practiceCut(data, 0.45f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.5f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken once and Mana Drain Practice "
+         "taken 2 times cut 1.4 of a spell's strength, which takes all of it away"},
+        {[&](GameDTO& data) {
+             practiceCut(data, 0.4f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.15f);
+         },
+         ""},
+        // Six picks of the larger cut leave no room for the other.
+        {[&](GameDTO& data) {
+             offer(data, 3).MaxDropCount = -1;
+             practiceCut(data, 0.15f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.1f);
+         },
+         ""},
+        {[&](GameDTO& data) {
+             offer(data, 3).MaxDropCount = -1;
+             practiceCut(data, 0.15f);
+             offer(data, 1).MaxDropCount = -1;
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.2f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: taken 6 times, it takes all of a spell's strength away"},
+        {[&](GameDTO& data) {
+             offer(data, 1).MaxDropCount = 3;
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.25f);
+             practiceCut(data, 0.15f);
+         },
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken 3 times and Mana Drain Practice "
+         "taken 2 times cut 1.05 of a spell's strength, which takes all of it away"},
+        // The raises may all fall on one rune of 4 mana, which may then cost all of the 20 that mana holds.
+        {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15); }, ""},
+        {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15.5f); },
+         "BoonRoomDto.CombineBoons[0].BoonValues[2].Amount: Siphon The Power taken once and More Pain More Gain taken "
+         "once may raise a rune of 4 mana to 20.5, above MaxMana 20"},
+    };
+    ExpectFirstFaults(cases);
+}
+
+// The label on an enemy's bar has room for six digits, and a boss of 50000 health fits in the largest room of the
+// hardest location.
+TEST(ContentCheck, RefusesAnEnemyWhoseHealthItsBarCannotShow) {
+    using enum EnemyId;
+    const auto boss = [](GameDTO& data, float health, float multiplier) {
+        // The last room of Second: its boss, at the location's Easy of 1.9.
+        RoomDTO& room = data.LocationsList.at(1).Levels.at(0).RoomsList.at(16);
+        data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, Vraska_WaterRes)).Health = health;
+        room.HealthMultiplier = multiplier;
+    };
+    const EditCase cases[] = {
+        {[&](GameDTO& data) { boss(data, 50000, 10.5f); }, ""},
+        {[&](GameDTO& data) { boss(data, 50000, 10.6f); },
+         "LocationsList[1].Levels[0].RoomsList[16].HealthMultiplier: the enemy Vraska_WaterRes would come in with "
+         "1007000 health, and its bar shows at most 999999: it has 50000, times 10.6 in the room and 1.9 at Easy"},
+        {[](GameDTO& data) {
+             RoomDTO& room = data.LocationsList.at(4).Levels.at(0).RoomsList.at(16);
+             room.HealthMultiplier = 1.8f;
+             data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BossEnemy)).Health = 50000;
+         },
+         ""},
+        // The spell preview brings its target in at its own health.
+        {[](GameDTO& data) { data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BaseEnemy)).Health = 999999; },
+         ""},
+        {[](GameDTO& data) { data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, BaseEnemy)).Health = 1000000; },
+         "EnemyList[29].Health: the enemy BaseEnemy would come in with 1000000 health, and its bar shows at most "
+         "999999"},
+    };
+    ExpectFirstFaults(cases);
 }
 
 // The check allows a room as many enemies as the battle scene has places.

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/render/fonts.hpp"
+#include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/toolkit/helper.hpp"
@@ -98,6 +100,35 @@ TEST_F(ViewContentTest, TheBombsFuseLeavesTimeForItsBlast) {
     Run(0.25f);
     ASSERT_TRUE(bomb);
     EXPECT_TRUE(IsOn(*bomb, "Blast"));
+}
+
+// What a text covers as it is drawn, outline included, from the left of its first glyph to the right of its last.
+Rect InkOf(Text& text, Fonts& fonts) {
+    const TextLayout& lines = text.Lines();
+    const float size = lines.FontSize();
+    const Rect first = fonts.Rasterise(text.GetFont(), lines.Items().front().Code, size).Outline.Quad;
+    const Rect last = fonts.Rasterise(text.GetFont(), lines.Items().back().Code, size).Outline.Quad;
+    return {{lines.Items().front().Position.x + first.Min.x * size, lines.Bounds().Min.y},
+            {lines.Items().back().Position.x + last.Max.x * size, lines.Bounds().Max.y}};
+}
+
+// The data allows an enemy no more health than the label on its bar has room for, in any digits: 1000000 would spill
+// past both ends. A boss shows its health on the battle screen's own bar instead.
+TEST_F(ViewContentTest, TheLabelOfEveryEnemysBarHasRoomForTheMostHealthThatTheDataAllows) {
+    for (const EnemyId id : Enemies) {
+        EnemyBase& enemy = MakeEnemy(id);
+        if (enemy.SpawnType() == SpawnType::BossSpecial) continue;
+        const Rect bar = PartOf(enemy, "Gauge").WorldRect();
+        Object& label = PartOf(enemy, "Gauge/Label");
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int health = GameConst::MostShownHealth / 9 * digit;
+            enemy.SetHealth(float(health), float(health), SpellId::Default);
+            ASSERT_EQ(label.GetComponent<Text>().GetText(), std::string(6, char('0' + digit)));
+            const Rect shown = label.WorldBounds(InkOf(label.GetComponent<Text>(), Use<Fonts>()));
+            EXPECT_GE(shown.Min.x, bar.Min.x) << EnumName(id) << " " << health;
+            EXPECT_LE(shown.Max.x, bar.Max.x) << EnumName(id) << " " << health;
+        }
+    }
 }
 
 TEST_F(ViewContentTest, TheBarsOfAnyThreeEnemiesStayApartAndInView) {

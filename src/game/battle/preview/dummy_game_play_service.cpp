@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/battle/battle_world.hpp"
+#include "game/data/game_const.hpp"
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/levels/level.hpp"
 #include "game/services/levels/level_service.hpp"
@@ -26,7 +27,7 @@ engine::Task<> DummyGamePlayService::Prewarm() {
     // The frame that builds and first draws the two figures has no time to read their files as well.
     const auto& assets = _locator.Get<AssetProvider>();
     for (const std::string& path :
-         {assets.GetPlayerSkeletalView().Path, assets.GetEnemyView(EnemyId::BaseEnemy).Path}) {
+         {assets.GetPlayerSkeletalView().Path, assets.GetEnemyView(GameConst::PracticeEnemy).Path}) {
         _context.Use<engine::Scenes>().Inspect(engine::Template<>{path});
     }
     _level = co_await _levelService.GetDummyLevel();

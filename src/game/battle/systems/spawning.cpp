@@ -4,6 +4,7 @@
 
 #include "engine/core/lookup.hpp"
 #include "engine/scene/scenes.hpp"
+#include "game/data/game_const.hpp"
 #include "game/data/static_data.hpp"
 #include "game/services/assets/asset_provider.hpp"
 #include "game/services/economy/player_upgrade_service.hpp"
@@ -140,7 +141,7 @@ void SpawnEnemiesSystem::SpawnEnemy(Entity rooms, EnemyId id, int slot, bool isP
 }
 
 void SpawnDummyEnemySystem::Init() {
-    const EnemyDTO& dto = _staticData.GameDTO().Enemy(EnemyId::BaseEnemy);
+    const EnemyDTO& dto = _staticData.GameDTO().Enemy(GameConst::PracticeEnemy);
     FillHealth(NewEnemy(dto, 0), dto.Health);
 }
 

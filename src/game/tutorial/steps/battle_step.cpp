@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using engine::Delay;
 using engine::Routine;
 
-constexpr DebugTag HarmlessEnemy{.EnemyId = EnemyId::Mushroom1, .PosIndex = 2, .IsPassive = true};
+constexpr DebugTag HarmlessEnemy{.EnemyId = GameConst::LessonEnemy, .PosIndex = 2, .IsPassive = true};
 constexpr float PracticeTargetHealth = 1000;
 constexpr std::array RuneStepNames{"FirstRune", "SecondRune", "ThirdRune"};
 
@@ -166,7 +166,7 @@ bool BattleStep::IsBoonRoomOpen(int room) const {
 }
 
 void BattleStep::SpawnSpellDummy(int count) {
-    const EnemyDTO& dto = _staticData.GameDTO().Enemy(EnemyId::BaseEnemy);
+    const EnemyDTO& dto = _staticData.GameDTO().Enemy(GameConst::PracticeEnemy);
     const auto& places = _level->EnemyPositions;
     for (int i = 0; i < count; ++i) {
         EnemyBase& view = _level->Use<engine::Scenes>().Instantiate(_assetProvider.GetEnemyView(dto.Id),
