@@ -432,17 +432,17 @@ TEST(ContentCheck, TheLoadNamesARecordOfAListByItsPlaceAndItsId) {
         // An offer by its name, and one that has none by its place alone.
         {[](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(8).BoonValues.at(0).Amount = -120; },
          "BoonRoomDto.CombineBoons[8] (Gold Pile).BoonValues[0] (SoftBonus).Amount: -120 is out of range: the field "
-         "takes a whole number from 1 to 1000000, as it gives so many coins, which are whole"},
+         "takes a whole number from 1 to 1000000, as it gives so many coins, and below 1 none"},
         {[](GameDTO& data) {
              CombineBoonDTO& offer = data.BoonRoomDto.CombineBoons.at(8);
              offer.Name.clear();
              offer.DropChancePercent = -8;
          },
          "BoonRoomDto.CombineBoons[8].DropChancePercent: -8 is out of range: the field takes 0 to 1000000, as it is "
-         "the offer's weight in a boon room's draw, and below 0 it skews the draw"},
+         "a weight in a draw, and below 0 it skews the draw"},
         {[](GameDTO& data) { data.PlayerDto.UpgradableStats.at(2).Cost = -40; },
          "PlayerDto.UpgradableStats[2] (ManaRegen).Cost: -40 is out of range: the field takes a whole number from 0 "
-         "to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is refused"},
+         "to 1000000, as the wallet refuses coins below 0"},
         {[](GameDTO& data) {
              data.LocationsList.at(0).Levels.at(0).RewardRooms = {
                  {.Id = 18, .Difficulty = Difficulty::Easy, .LootBoxType = LootBoxType::EPIC}};
@@ -450,8 +450,7 @@ TEST(ContentCheck, TheLoadNamesARecordOfAListByItsPlaceAndItsId) {
          "LocationsList[0] (First).Levels[0].RewardRooms[0] (room 18 at Easy).Id: the level has only 17 rooms"},
         {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = -60; },
          "ShopDto.CurrencyShopDTO[0] (SelfHealingRecipe).Price: -60 is out of range: the field takes a whole number "
-         "from 0 to 1000000, as coins are paid and given in whole numbers of an int, and below 0 a payment is "
-         "refused"},
+         "from 0 to 1000000, as the wallet refuses coins below 0"},
         {[](GameDTO& data) { data.ShopDto.LootBoxesDTOs.push_back(data.ShopDto.LootBoxesDTOs.at(0)); },
          "ShopDto.LootBoxesDTOs[2] (RARE).LootBoxType: a second row is for the chest RARE"},
         {[](GameDTO& data) {
