@@ -39,16 +39,35 @@ void DropFigure(SpellDTO& spell, ActionType action, StatType type) {
     std::erase_if(spell.Stats, [&](const ActionStat& stat) { return stat.Action == action && stat.Type == type; });
 }
 
+// The first fault that the check finds in the shipped data after each edit, or none.
+struct EditCase {
+    std::function<void(GameDTO&)> Edit;
+    // Empty when the data is sound.
+    std::string Error;
+};
+
+void ExpectFirstFaults(std::span<const EditCase> cases) {
+    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
+    for (const EditCase& edited : cases) {
+        SCOPED_TRACE(edited.Error);
+        GameDTO data = shipped;
+        edited.Edit(data);
+        const std::vector<ContentFault> faults = ContentFaults(data);
+        if (edited.Error.empty()) {
+            // All of them, where sound data is refused.
+            EXPECT_THAT(faults, testing::IsEmpty());
+        } else {
+            EXPECT_EQ(faults.empty() ? "no fault" : faults[0].Path() + ": " + faults[0].Problem, edited.Error);
+        }
+    }
+}
+
 TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
     using enum EnemyId;
     const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
     // A spell that no lesson casts.
     const size_t gust = IndexOf(shipped.SpellsList, &SpellDTO::Id, SpellId::DispelDebuff);
-    const struct {
-        std::function<void(GameDTO&)> Edit;
-        // Empty when the data is sound.
-        std::string Error;
-    } cases[] = {
+    const EditCase cases[] = {
         {[](GameDTO&) {}, ""},
         {[](GameDTO& data) {
              std::erase_if(data.EnemyList, [](const EnemyDTO& enemy) { return enemy.Id == Thief; });
@@ -393,13 +412,7 @@ TEST(ContentCheck, RefusesDataThatWouldBreakPlayAndNamesTheField) {
          },
          ""},
     };
-    for (const auto& edited : cases) {
-        SCOPED_TRACE(edited.Error);
-        GameDTO data = shipped;
-        edited.Edit(data);
-        const std::vector<ContentFault> faults = ContentFaults(data);
-        EXPECT_EQ(faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem, edited.Error);
-    }
+    ExpectFirstFaults(cases);
 }
 
 // The load names the record of a list by its place and by what tells it from the others, for one who reads the file:
@@ -494,10 +507,7 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
     const auto boon = [&shipped](const char* name) {
         return IndexOf(shipped.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string(name));
     };
-    const struct {
-        std::function<void(GameDTO&)> Edit;
-        std::string Error;
-    } cases[] = {
+    const EditCase cases[] = {
         {[&](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(spring).Count = 0; },
          "ShopDto.CurrencyShopDTO[" + std::to_string(spring) +
              "].Count: 0 is out of range: the field takes a whole number from 1 to 1000000, as a purchase gives so "
@@ -714,37 +724,7 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
          "SpellsList[" + std::to_string(shipped.SpellsList.size()) +
              "].Id: a second row is for the enemies' spell FireBall"},
     };
-    for (const auto& edited : cases) {
-        SCOPED_TRACE(edited.Error);
-        GameDTO data = shipped;
-        edited.Edit(data);
-        const std::vector<ContentFault> faults = ContentFaults(data);
-        if (edited.Error.empty()) {
-            EXPECT_THAT(faults, testing::IsEmpty());
-        } else {
-            const std::string first = faults.empty() ? "no fault" : faults[0].Path() + ": " + faults[0].Problem;
-            EXPECT_EQ(first, edited.Error);
-        }
-    }
-}
-
-// The first fault that the check finds in the shipped data after each edit, or none.
-struct EditCase {
-    std::function<void(GameDTO&)> Edit;
-    // Empty when the data is sound.
-    std::string Error;
-};
-
-void ExpectFirstFaults(std::span<const EditCase> cases) {
-    const GameDTO shipped = engine::FromJson<GameDTO>(engine::ReadFile(ShippedFile), ShippedFile);
-    for (const EditCase& edited : cases) {
-        SCOPED_TRACE(edited.Error);
-        GameDTO data = shipped;
-        edited.Edit(data);
-        const std::vector<ContentFault> faults = ContentFaults(data);
-        const std::string first = faults.empty() ? "" : faults[0].Path() + ": " + faults[0].Problem;
-        EXPECT_EQ(first, edited.Error);
-    }
+    ExpectFirstFaults(cases);
 }
 
 // A battle room is over when its last enemy falls, so one that brings in none is won as it is walked into.
