@@ -13,6 +13,7 @@
 #include "game/services/economy/purchase_service.hpp"
 #include "game/services/levels/level_service.hpp"
 #include "game/tutorial/tutorial_hub.hpp"
+#include "playtest/lesson_watch.hpp"
 #include "playtest/playtest.hpp"
 #include "playtest/tutorial_save.hpp"
 
@@ -148,6 +149,7 @@ void CampaignReport::Print(std::ostream& out) const {
              fmt::format("location {}, {} in room {}, {} coins, {} purchases", int(battle.Location) + 1,
                          battle.IsWon ? "won" : "lost", battle.LastRoom, battle.Coins, battle.Purchases));
     }
+    if (!StuckAt.empty()) out << StuckAt << '\n';
 }
 
 CampaignReport PlayCampaign(Playtest& game, const PlayerHabits& habits, int maxBattles) {
@@ -155,6 +157,7 @@ CampaignReport PlayCampaign(Playtest& game, const PlayerHabits& habits, int maxB
     const LocationId last = game.Service<LevelService>().LocationsMap().back().first;
     CampaignReport report;
     Recorder recorder(game, report);
+    const LessonWatch lessons(game);
     CampaignPlayer player(game, habits);
 
     while (report.Outcome.empty()) {
@@ -175,6 +178,7 @@ CampaignReport PlayCampaign(Playtest& game, const PlayerHabits& habits, int maxB
     report.PlayTime = recorder.Now();
     report.Errors = int(game.Log().ErrorCount());
     report.TutorialStepsDone = int(StepsDone(game).size());
+    if (report.Outcome != "won") report.StuckAt = lessons.Sentence();
     return report;
 }
 

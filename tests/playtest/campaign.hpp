@@ -47,6 +47,8 @@ struct CampaignReport {
     double ManaWaitTime = 0;
     double PlayTime = 0;
     int Errors = 0;
+    // Where a save that did not win is held up, as a sentence; empty for a win.
+    std::string StuckAt;
 
     bool IsSuccess() const { return Outcome == "won" && Errors == 0; }
     int Battles() const { return int(History.size()); }
@@ -54,7 +56,7 @@ struct CampaignReport {
     // The number of the first battle won, from 1; 0 if none was.
     int FirstBossBattle() const;
     int MostBattlesForOnePurchase() const;
-    // As "name: value" lines.
+    // As "name: value" lines, and then where a save that did not win is held up.
     void Print(std::ostream& out) const;
 };
 

@@ -128,10 +128,14 @@ int JsonReader::Int() const {
 
 float JsonReader::Float() const {
     if (!IsNumber()) Fail("expected a number");
-    if (std::abs(_value->get<double>()) > std::numeric_limits<float>::max()) FailOutOfRange<float>();
-    const float value = _value->get<float>();
+    // The largest float is written in its shortest form, which as a double lies a little above it, and rounds to it.
+    constexpr double Most = std::numeric_limits<float>::max();
+    constexpr double Rounded = Most + 0x1p103;
+    const double number = _value->get<double>();
+    if (std::abs(number) >= Rounded) FailOutOfRange<float>();
+    const float value = float(std::clamp(number, -Most, Most));
     // A float holds no number this near 0 but 0 itself, which the field would quietly take.
-    if (value == 0 && _value->get<double>() != 0) {
+    if (value == 0 && number != 0) {
         Fail(Say("{0} is too near 0: the field holds no number between -{1} and {1} but 0", Quote{_value->dump()},
                  std::numeric_limits<float>::denorm_min()));
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -689,6 +691,155 @@ void CheckShop(const ShopDTO& shop, std::vector<ContentFault>& faults) {
     CheckOnce(shop.LootBoxesDTOs, &LootBoxDTO::LootBoxType, "ShopDto.LootBoxesDTOs", "LootBoxType", "chest", faults);
 }
 
+// How long a lesson's cast of the spell flies: for a spell aimed at the enemies, to the practice target, at the default
+// pace where it gives none. A channelled spell's flight is the channel itself.
+float LessonFlight(const SpellDTO& spell) {
+    if (spell.ChannelSpell) return spell.FlyTime;
+    if (spell.TargetType != TargetType::Enemy) return 0;
+    return (spell.FlyTime > 0 ? spell.FlyTime : GameConst::DefaultFlightPace) * GameConst::PracticeFlight;
+}
+
+// A spell room's lesson takes its practice targets away so long after the cast: a cast that has not landed by then
+// misses, and the spell that the lesson commends for battle lands as late there.
+void CheckLessonCasts(const GameDTO& data, std::vector<ContentFault>& faults) {
+    for (const LessonSpell& lesson : LessonSpells) {
+        if (std::ranges::find(GameConst::RoomLessonSpells, lesson.Spell) == GameConst::RoomLessonSpells.end()) continue;
+        const auto spell = std::ranges::find_if(
+            data.SpellsList, [&lesson](const SpellDTO& spell) { return spell.Id == lesson.Spell && IsPlayers(spell); });
+        if (spell == data.SpellsList.end()) continue;
+        const float flight = LessonFlight(*spell);
+        if (spell->CastTime + flight <= GameConst::SpellLessonWait) continue;
+        faults.push_back(
+            {ItemPath("SpellsList", size_t(spell - data.SpellsList.begin())),
+             spell->CastTime > GameConst::SpellLessonWait ? "CastTime" : "FlyTime",
+             fmt::format("{} waits {} s after a cast of {} for it to land, and its wind-up takes {} s{}", lesson.Caster,
+                         FigureText(GameConst::SpellLessonWait), engine::EnumName(lesson.Spell),
+                         FigureText(spell->CastTime),
+                         flight > 0 ? fmt::format(" and its flight up to {} s", FigureText(flight)) : "")});
+    }
+}
+
+// The first figure of the list for the rune, or 0.
+float CoefficientOf(const std::vector<RuneCoeff>& list, ElementType rune) {
+    const auto found = std::ranges::find(list, rune, &RuneCoeff::Type);
+    return found == list.end() ? 0 : found->Value;
+}
+
+// The seconds that a new mage, casting wild magic of one kind of rune as fast as its wind-ups and its mana allow, takes
+// to bring the enemies down, the mana of each kill but the last helping, and the flights of a fraction of a second
+// aside; infinite when it never can.
+double WildMagicKillTime(const GameDTO& data, const std::vector<const EnemyDTO*>& enemies, double health) {
+    const PlayerDTO& player = data.PlayerDto;
+    const auto stat = [&player](StatType type) {
+        const auto found = std::ranges::find(player.UpgradableStats, type, &UpgradableStat::Type);
+        return found == player.UpgradableStats.end() ? 0.0 : double(found->Value(1));
+    };
+    double drops = 0;
+    for (size_t i = 0; i + 1 < enemies.size(); ++i) drops += enemies[i]->DropManaAmount;
+    const int longest = std::min(player.MaxSpellLength, int(player.SpellLengthMultipliers.size()));
+    double fastest = std::numeric_limits<double>::infinity();
+    for (const ElementDTO& rune : player.MagickElementsList) {
+        // As a hit counts it: every enemy of the room takes the rune alike, by the first one's resistance.
+        const EnemyDTO& first = *enemies.front();
+        const double coefficient =
+            std::max(0.0, 1.0 + CoefficientOf(first.RuneWeakness, rune.Id) - CoefficientOf(first.RuneResists, rune.Id));
+        for (int runes = 1; runes <= longest; ++runes) {
+            const double hit = std::ceil(runes * stat(StatType::Damage) * coefficient) *
+                               player.SpellLengthMultipliers[size_t(runes - 1)];
+            if (hit <= 0) continue;
+            const double casts = std::ceil(health / hit);
+            const double owed = casts * runes * rune.Manacost - player.StartMana - drops;
+            const double regen = stat(StatType::ManaRegen);
+            const double manaTime = owed <= 0 ? 0 : regen > 0 ? owed / regen : std::numeric_limits<double>::infinity();
+            fastest = std::min(fastest, std::max(casts * GameConst::PlayerCastTime, manaTime));
+        }
+    }
+    return fastest;
+}
+
+std::string SecondsText(double seconds) {
+    return std::isfinite(seconds) ? fmt::format("{:.1f} s", seconds) : "ever";
+}
+
+// The first lesson sets a new mage against its rooms with wild magic alone, the first of them against one enemy of its
+// own that wakes after the first cast: each room's enemies, at its and Easy's multipliers, must fall before their
+// blows, all striking at once, bring the mage down, or the lesson is lost every time. The spell book's lesson sets the
+// same enemy against the mage in the same room.
+void CheckFirstLessonFights(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
+    if (first == data.LocationsList.end() || first->Levels.empty()) return;
+    const LevelDTO& level = first->Levels[0];
+    const auto easy =
+        std::ranges::find(level.DifficultyMultipliers, Difficulty::Easy, &DifficultyMultiplier::Difficulty);
+    const auto health =
+        std::ranges::find(data.PlayerDto.UpgradableStats, StatType::HealthPoints, &UpgradableStat::Type);
+    if (easy == level.DifficultyMultipliers.end() || health == data.PlayerDto.UpgradableStats.end()) return;
+    const double mageHealth = health->Value(1);
+    const std::string path =
+        ItemPath(ItemPath("LocationsList", size_t(first - data.LocationsList.begin())) + ".Levels", 0) + ".RoomsList";
+
+    // The lesson ends as the fourth room of boons opens; the first and the third of them are its spell rooms.
+    int boonRooms = 0;
+    bool isFirstFight = true;
+    for (size_t i = 0; i < level.RoomsList.size() && boonRooms < 4; ++i) {
+        const RoomDTO& room = level.RoomsList[i];
+        if (room.RoomType == RoomType::Boon || room.RoomType == RoomType::SpellBoon) ++boonRooms;
+        if (room.RoomType != RoomType::Battle) continue;
+        std::vector<const EnemyDTO*> enemies;
+        // The lesson's own enemy takes the first room's places, and sleeps until the first cast.
+        const bool isLessonEnemy = std::exchange(isFirstFight, false);
+        const std::vector<EnemyId> ids = isLessonEnemy ? std::vector{GameConst::LessonEnemy} : room.EnemiesTypes;
+        for (const EnemyId id : ids) {
+            const auto enemy = std::ranges::find(data.EnemyList, id, &EnemyDTO::Id);
+            if (enemy != data.EnemyList.end()) enemies.push_back(&*enemy);
+        }
+        if (enemies.empty()) continue;
+        double roomHealth = 0, blows = 0;
+        std::vector<std::string> names;
+        for (const EnemyDTO* enemy : enemies) {
+            roomHealth += double(enemy->Health) * room.HealthMultiplier * easy->HealthMultiplier;
+            blows += double(enemy->Damage) * room.DamageMultiplier * easy->DamageMultiplier /
+                     (double(enemy->AttackCooldown) + enemy->AttackDuration);
+            names.push_back(engine::EnumName(enemy->Id));
+        }
+        const double killTime = WildMagicKillTime(data, enemies, roomHealth);
+        const double wake = isLessonEnemy ? GameConst::FirstLessonWake + GameConst::FirstLessonReload : 0;
+        const double deathTime = blows > 0 ? wake + mageHealth / blows : std::numeric_limits<double>::infinity();
+        if (killTime < deathTime) continue;
+        faults.push_back(
+            {ItemPath(path, i), "EnemiesTypes",
+             fmt::format("in the first lesson, wild magic takes a new mage {} to bring down {} of {} health, whose "
+                         "blows bring its {} health down in {}",
+                         SecondsText(killTime), fmt::join(names, ", "), FigureText(roomHealth), FigureText(mageHealth),
+                         SecondsText(deathTime))});
+    }
+}
+
+// The shop lesson has a new save buy its recipe with the coins of its first battles: at most what the enemies of the
+// first level of First pay, all of them once.
+void CheckShopLessonPrice(const GameDTO& data, std::vector<ContentFault>& faults) {
+    const std::vector<CurrencyShopDTO>& offers = data.ShopDto.CurrencyShopDTO;
+    const auto offer = std::ranges::find(offers, LessonRecipe, &CurrencyShopDTO::CurrencyType);
+    const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
+    if (offer == offers.end() || offer->PriceType != CurrencyType::Soft || first == data.LocationsList.end() ||
+        first->Levels.empty()) {
+        return;
+    }
+    double coins = 0;
+    for (const RoomDTO& room : first->Levels[0].RoomsList) {
+        if (room.RoomType != RoomType::Battle) continue;
+        for (const EnemyId id : room.EnemiesTypes) {
+            const auto enemy = std::ranges::find(data.EnemyList, id, &EnemyDTO::Id);
+            if (enemy != data.EnemyList.end()) coins += std::ceil(double(enemy->Reward) * room.GoldMultiplier);
+        }
+    }
+    if (offer->Price <= coins) return;
+    faults.push_back({ItemPath("ShopDto.CurrencyShopDTO", size_t(offer - offers.begin())), "Price",
+                      fmt::format("TutorialMetaStep_4 has a new save buy {} for {} coins, and all the enemies of the "
+                                  "first level of First pay {}",
+                                  engine::EnumName(LessonRecipe), offer->Price, FigureText(coins))});
+}
+
 }  // namespace
 
 std::vector<ContentFault> ContentFaults(const GameDTO& data) {
@@ -700,6 +851,9 @@ std::vector<ContentFault> ContentFaults(const GameDTO& data) {
     CheckEnemies(data, faults);
     CheckLocations(data, faults);
     CheckBoons(data, faults);
+    CheckLessonCasts(data, faults);
+    CheckFirstLessonFights(data, faults);
+    CheckShopLessonPrice(data, faults);
     return faults;
 }
 

@@ -54,6 +54,9 @@ inline constexpr float DistanceThreshold = 0.5f;
 inline constexpr float ProjectileDeviation = 0.1f;
 inline constexpr float BombDeviation = 2;
 inline constexpr float DamageViewDistance = 2;
+// The longest way that a spell lesson's cast flies: from the mage to the practice target at the last enemy place, up
+// to where it is hit.
+inline constexpr float PracticeFlight = 5;
 
 // Seconds.
 inline constexpr float PlayerProjectileFlyTime = 0.065f;
@@ -61,6 +64,13 @@ inline constexpr float PlayerCastTime = 0.5f;
 inline constexpr float EnemyProjectileFlyTime = 0.15f;
 inline constexpr float DeathTimer = 0.85f;
 inline constexpr float BoonWindowTimer = 10;
+// A flight whose spell gives no pace takes so many seconds for each unit of its way.
+inline constexpr float DefaultFlightPace = 0.15f;
+// The first lesson wakes its enemy so long after the first cast, and the enemy then strikes after its reload.
+inline constexpr float FirstLessonWake = 1.5f;
+inline constexpr float FirstLessonReload = 0.25f;
+// A spell room's lesson takes its practice targets away so long after the cast.
+inline constexpr float SpellLessonWait = 1.5f;
 
 // What the shop lesson points at: the recipe offer on the shop's tab, and that spell's row on the spells' tab.
 inline constexpr CurrencyType ShopLessonRecipe = CurrencyType::SelfHealingRecipe;

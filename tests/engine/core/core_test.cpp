@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -121,6 +122,19 @@ TEST(Json, WritesRecordsInOrderAndReadsBothFormsBack) {
         EXPECT_EQ(ToJson(FromJson<Purse>(ToJson(purse, form), "purse"), EnumForm::Numbers), text);
     }
     EXPECT_EQ(FromJson<Purse>(R"({"Unknown": 1, "Owner": "me"})", "purse").Owner, "me");
+}
+
+// Written in its shortest form, the largest float reads as a double a little beyond it; the smallest is no 0.
+TEST(Json, ReadsBackTheFloatsAtTheEndsOfTheirRange) {
+    for (const float weight : {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                               std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min()}) {
+        SCOPED_TRACE(weight);
+        Purse purse;
+        purse.Coins.push_back({.Weight = weight});
+        EXPECT_EQ(FromJson<Purse>(ToJson(purse, EnumForm::Names), "purse").Coins.at(0).Weight, weight);
+    }
+    EXPECT_THAT([] { FromJson<Purse>(R"({"Coins": [{"Weight": -3.402824e38}]})", "purse"); },
+                ThrowsMessage<DataError>(HasSubstr("-3.402824e+38 is out of range")));
 }
 
 TEST(Json, ErrorsNameTheFileAndTheField) {

@@ -574,8 +574,8 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 1;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[1].Amount: 1 is out of range: the field takes more than 0, below 1, as it takes this share "
-             "off every spell's strength, and at 1 a spell would do nothing"},
+             "].BoonValues[1].Amount: 1 is out of range: the field takes more than 0, up to 0.9, as it takes this "
+             "share off every spell's strength, and above 0.9 spells are left too weak to end a battle"},
         // Mana that comes back this many times as fast comes no faster at 1.
         {[&](GameDTO& data) {
              data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(0).Amount = 0.5f;
@@ -831,6 +831,108 @@ TEST(ContentCheck, RefusesAnEnemyWhoseHealthItsBarCannotShow) {
          "999999"},
     };
     ExpectFirstFaults(cases);
+}
+
+// What a new save must get through: the first lesson's fights, the lessons' casts landing while the lesson waits, and
+// the shop lesson's purchase.
+TEST(ContentCheck, RefusesALessonThatANewSaveCannotPass) {
+    const auto spell = [](GameDTO& data, SpellId id) -> SpellDTO& {
+        return data.SpellsList.at(IndexOf(data.SpellsList, &SpellDTO::Id, id));
+    };
+    const auto enemy = [](GameDTO& data, EnemyId id) -> EnemyDTO& {
+        return data.EnemyList.at(IndexOf(data.EnemyList, &EnemyDTO::Id, id));
+    };
+    const auto stat = [](GameDTO& data, StatType type) -> UpgradableStat& {
+        return data.PlayerDto.UpgradableStats.at(IndexOf(data.PlayerDto.UpgradableStats, &UpgradableStat::Type, type));
+    };
+    const EditCase cases[] = {
+        // A mistyped pace, the longest, and a slow wind-up.
+        {[&](GameDTO& data) { spell(data, SpellId::FireBall).FlyTime = 6.5f; },
+         "SpellsList[0].FlyTime: TutorialCoreStep_1 waits 1.5 s after a cast of FireBall for it to land, and its "
+         "wind-up takes 0.5 s and its flight up to 32.5 s"},
+        {[&](GameDTO& data) { spell(data, SpellId::FireBall).FlyTime = 3600; },
+         "SpellsList[0].FlyTime: TutorialCoreStep_1 waits 1.5 s after a cast of FireBall for it to land, and its "
+         "wind-up takes 0.5 s and its flight up to 18000 s"},
+        {[&](GameDTO& data) { spell(data, SpellId::FireBall).CastTime = 20; },
+         "SpellsList[0].CastTime: TutorialCoreStep_1 waits 1.5 s after a cast of FireBall for it to land, and its "
+         "wind-up takes 20 s and its flight up to 0.325 s"},
+        {[&](GameDTO& data) { spell(data, SpellId::TemporaryHealthSpell).CastTime = 1.6f; },
+         "SpellsList[3].CastTime: TutorialCoreStep_3 waits 1.5 s after a cast of TemporaryHealthSpell for it to land, "
+         "and its wind-up takes 1.6 s"},
+        // The default pace lands in time, as does the slowest pace that does; a spell at the mage flies nowhere, and
+        // a spell that no spell room teaches may be slow.
+        {[&](GameDTO& data) {
+             spell(data, SpellId::FireBall).FlyTime = 0;
+             spell(data, SpellId::WaterBubbles).FlyTime = 0.2f;
+             spell(data, SpellId::TemporaryHealthSpell).FlyTime = 3600;
+             spell(data, SpellId::EarthQuake).FlyTime = 6.5f;
+             spell(data, SpellId::EarthQuake).CastTime = 20;
+             spell(data, SpellId::PeriodicHealingSpell).CastTime = 20;
+         },
+         ""},
+        // The first lesson's own enemy, and those of its later rooms.
+        {[&](GameDTO& data) { enemy(data, EnemyId::Mushroom1).Damage = 100; },
+         "LocationsList[0].Levels[0].RoomsList[2].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "10.8 s to bring down Mushroom1, Mushroom1 of 140 health, whose blows bring its 200 health down in 6.3 s"},
+        {[&](GameDTO& data) { enemy(data, EnemyId::Mushroom1).Health = 1000; },
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "246.2 s to bring down Mushroom1 of 1800 health, whose blows bring its 200 health down in 212.9 s"},
+        {[&](GameDTO& data) { stat(data, StatType::HealthPoints).StartValue = 10; },
+         "LocationsList[0].Levels[0].RoomsList[2].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "10.8 s to bring down Mushroom1, Mushroom1 of 140 health, whose blows bring its 10 health down in 5.3 s"},
+        {[&](GameDTO& data) { stat(data, StatType::ManaRegen).StartValue = 0.01f; },
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "2800.0 s to bring down Mushroom1 of 126 health, whose blows bring its 200 health down in 212.9 s"},
+        {[](GameDTO& data) {
+             data.PlayerDto.SpellLengthMultipliers = {0, 0, 0};
+         },
+         "LocationsList[0].Levels[0].RoomsList[0].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "ever to bring down Mushroom1 of 126 health, whose blows bring its 200 health down in 212.9 s"},
+        {[](GameDTO& data) { Rooms(data).at(4).DamageMultiplier = 3; },
+         "LocationsList[0].Levels[0].RoomsList[4].EnemiesTypes: in the first lesson, wild magic takes a new mage "
+         "13.1 s to bring down Mushroom2, Mushroom1, Mushroom1 of 195 health, whose blows bring its 200 health down "
+         "in 11.1 s"},
+        // What a designer may write past the lessons: a boss of 50000 health, a slow enemy, a dear offer; and a
+        // room of the first lesson that is twice as hard.
+        {[&](GameDTO& data) {
+             enemy(data, EnemyId::BossEnemy).Health = 50000;
+             enemy(data, EnemyId::Mushroom3).AttackCooldown = 20;
+             data.ShopDto.CurrencyShopDTO.at(1).Price = 5000;
+             Rooms(data).at(4).DamageMultiplier = 1.2f;
+         },
+         ""},
+        // The shop lesson's purchase, with the coins of the first battles.
+        {[](GameDTO& data) { data.ShopDto.CurrencyShopDTO.at(0).Price = 5000; },
+         "ShopDto.CurrencyShopDTO[0].Price: TutorialMetaStep_4 has a new save buy SelfHealingRecipe for 5000 coins, "
+         "and all the enemies of the first level of First pay 385"},
+        {[](GameDTO& data) {
+             for (EnemyDTO& enemy : data.EnemyList) enemy.Reward = 0;
+         },
+         "ShopDto.CurrencyShopDTO[0].Price: TutorialMetaStep_4 has a new save buy SelfHealingRecipe for 60 coins, "
+         "and all the enemies of the first level of First pay 0"},
+        // A cut of strength that leaves spells too weak to end a battle, taken once.
+        {[](GameDTO& data) {
+             CombineBoonDTO& practice = data.BoonRoomDto.CombineBoons.at(
+                 IndexOf(data.BoonRoomDto.CombineBoons, &CombineBoonDTO::Name, std::string("Mana Drain Practice")));
+             practice.MaxDropCount = 1;
+             practice.BoonValues.at(1).Amount = 0.999999f;
+         },
+         "BoonRoomDto.CombineBoons[3].BoonValues[1].Amount: 0.999999 is out of range: the field takes more than 0, "
+         "up to 0.9, as it takes this share off every spell's strength, and above 0.9 spells are left too weak to end "
+         "a battle"},
+    };
+    ExpectFirstFaults(cases);
+}
+
+// A spell lesson's cast flies at most so far, to its practice target at the last enemy place and up to where it is
+// hit, which is no more than a unit above the place.
+TEST(ContentCheck, ALessonsCastFliesNoFartherThanTheCheckAllows) {
+    test::GameEngine game;
+    auto& scenes = game.Use<engine::Scenes>();
+    scenes.Open(GameConst::BattleScene);
+    const Level& level = *scenes.FindComponent<Level>();
+    const float way = glm::distance(level.PlayerPosition->Position(), level.EnemyPositions.back()->Position());
+    EXPECT_LE(way + 1, GameConst::PracticeFlight);
 }
 
 // The check allows a room as many enemies as the battle scene has places.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/preferences.hpp"
+#include "engine/scene/resources.hpp"
 #include "game/data/game_const.hpp"
 #include "game/data/messages.hpp"
 #include "game/toolkit/messenger.hpp"
@@ -47,11 +48,12 @@ inline const Lesson Lessons[] = {
 };
 
 // The real game, from a new save or a given one, with the automatic player and a record of the
-// tutorial's analytics steps.
+// tutorial's analytics steps. Given its game data as JSON, it plays that in place of the shipped data.
 class TutorialGame : public TestGame, public engine::Tracked {
 public:
-    explicit TutorialGame(const std::string& save = {}, const game::Options& options = {}, PlayerHabits habits = {})
-        : TestGame(options), Player(*this, habits) {
+    explicit TutorialGame(const std::string& save = {}, const game::Options& options = {}, PlayerHabits habits = {},
+                          std::string gameData = {})
+        : TestGame(options), Player(*this, habits), _gameData(std::move(gameData)) {
         if (!save.empty()) Use<engine::Preferences>().SetString(game::GameConst::PersistentKey, save);
         // Few frames keep these long games quick.
         SetFrameRate(10);
@@ -86,6 +88,7 @@ public:
 
 private:
     void Listen() {
+        if (!_gameData.empty()) Use<engine::Resources>().Override(game::GameConst::GameDataFilePath, _gameData);
         if (!RunUntil([this] { return State() != nullptr; })) throw std::runtime_error("The game did not start");
         Service<game::Messenger>().Sub<game::EventAnalyticStruct>(this, [this](const auto& event) {
             // The first boss reports itself the same way.
@@ -93,6 +96,8 @@ private:
                 Sent.push_back(event.TutorialName);
         });
     }
+
+    std::string _gameData;
 };
 
 // The save of a player who has just completed that step; none for no step.

@@ -16,8 +16,6 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-// Seconds per unit of distance, for a flight that states none.
-constexpr float DefaultPace = 0.15f;
 constexpr float FadeTime = 0.35f;
 
 constexpr int StormLegs = 3;
@@ -79,7 +77,7 @@ class SpawnProjectileSystem : public LaunchSystem {
 
             const ICharacterView& sender = _aspect.ViewOf(route.Source);
             Object& aim = AimPoint(spell, route.Target);
-            const float pace = flyTime > 0 ? flyTime : DefaultPace;
+            const float pace = flyTime > 0 ? flyTime : GameConst::DefaultFlightPace;
             const bool isLobbed = spell == SpellId::WaterBubbles || spell == SpellId::BombSpell;
             Launch(transfer, spell, sender.GroundPoint(),
                    {.Target = aim,
@@ -112,7 +110,7 @@ class SpawnSkyProjectileSystem : public LaunchSystem {
             if (farthest == _level.SkySpawns.end()) throw std::out_of_range("The scene has no sky spawn");
 
             const Level::Point& start = *farthest;
-            const float pace = flyTime >= 0.01f ? flyTime : DefaultPace;
+            const float pace = flyTime >= 0.01f ? flyTime : GameConst::DefaultFlightPace;
             Launch(transfer, spell, *start,
                    {.Target = aim,
                     .Origin = start->Position(),

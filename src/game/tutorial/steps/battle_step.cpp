@@ -149,7 +149,7 @@ Routine BattleStep::TeachSpell(SpellLesson lesson) {
         _messenger.Pub(InputLock{.Locked = true});
         _messenger.Pub(CloseBoonWindow{});
     }
-    co_await Delay(1.5s);
+    co_await Delay(GameConst::SpellLessonWait);
 
     DestroySpellDummy();
     if (isStillThere) _aspect->NewEntityWith(_aspect->PlayerBoons);

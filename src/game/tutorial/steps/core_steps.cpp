@@ -77,8 +77,8 @@ Routine TutorialCoreStep_1::TutorialRoutine() {
     SendTutorialEvent("FirstInputMainButton");
     co_await WaitPlayerCast(GameConst::FirstLessonRune);
     RemoveDebugFromSpawner();
-    co_await Delay(1.5s);
-    MakeEnemyAttack(0.25s);
+    co_await Delay(GameConst::FirstLessonWake);
+    MakeEnemyAttack(engine::Seconds(GameConst::FirstLessonReload));
     co_await ShowText(ManaHint, 3.5s);
 
     co_await WaitBoonRoom(boonRoom);
