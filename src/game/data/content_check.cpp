@@ -633,14 +633,18 @@ void CheckBoonSums(const GameDTO& data, int boonRooms, std::vector<ContentFault>
              fmt::format("{}{} may raise a rune of {} mana to {}, above MaxMana {}", taken,
                          raised.Offers.size() == 1 ? ", it" : "", mostCost, mostCost + raised.Total, maxMana)});
     }
+    // The cuts together may take no more than one cut may, as the table has it; a little more than a float's
+    // rounding of the sum is past it.
     const MostTaken cut = MostPicks(offers, BoonType::DecreaseSpellDamage, boonRooms);
-    if (!cut.Offers.empty() && cut.Total >= 1) {
+    const double mostCut =
+        FindRange("BoonValue", "Amount", engine::EnumName(BoonType::DecreaseSpellDamage))->High.Value;
+    if (!cut.Offers.empty() && double(cut.Total) > mostCut + 1e-6) {
         const auto [record, taken] = PicksText(offers, cut.Offers, BoonType::DecreaseSpellDamage);
-        faults.push_back(
-            {record, "Amount",
-             cut.Offers.size() == 1
-                 ? taken + ", it takes all of a spell's strength away"
-                 : fmt::format("{} cut {} of a spell's strength, which takes all of it away", taken, cut.Total)});
+        faults.push_back({record, "Amount",
+                          fmt::format("{}{} cut{} {} of a spell's strength, and above {} spells are left too weak to "
+                                      "end a battle",
+                                      taken, cut.Offers.size() == 1 ? ", it" : "", cut.Offers.size() == 1 ? "s" : "",
+                                      FigureText(std::round(double(cut.Total) * 1e4) / 1e4), FigureText(mostCut))});
     }
 }
 

@@ -676,7 +676,20 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 0.5f;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[1].Amount: taken 2 times, it takes all of a spell's strength away"},
+             "].BoonValues[1].Amount: taken 2 times, it cuts 1 of a spell's strength, and above 0.9 spells are left "
+             "too "
+             "weak to end a battle"},
+        // Cuts that leave a spell some strength may still leave it too weak.
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 0.46f;
+         },
+         "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
+             "].BoonValues[1].Amount: taken 2 times, it cuts 0.92 of a spell's strength, and above 0.9 spells are left "
+             "too weak to end a battle"},
+        {[&](GameDTO& data) {
+             data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).BoonValues.at(1).Amount = 0.45f;
+         },
+         ""},
         // Without a limit, an offer is taken at most in each of a level's six boon rooms.
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Mana Drain Practice")).MaxDropCount = -1; }, ""},
         {[&](GameDTO& data) {
@@ -685,7 +698,9 @@ TEST(ContentCheck, RefusesFiguresOutsideWhatPlayNeeds) {
              practice.BoonValues.at(1).Amount = 0.2f;
          },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Mana Drain Practice")) +
-             "].BoonValues[1].Amount: taken 6 times, it takes all of a spell's strength away"},
+             "].BoonValues[1].Amount: taken 6 times, it cuts 1.2 of a spell's strength, and above 0.9 spells are left "
+             "too "
+             "weak to end a battle"},
         {[&](GameDTO& data) { data.BoonRoomDto.CombineBoons.at(boon("Gold Pile")).BoonValues.at(0).Amount = 0.4f; },
          "BoonRoomDto.CombineBoons[" + std::to_string(boon("Gold Pile")) +
              "].BoonValues[0].Amount: 0.4 is out of range: the field takes a whole number from 1 to 1000000, as it "
@@ -766,12 +781,19 @@ TEST(ContentCheck, AddsUpTheCutsAndRaisesOfAllTheOffersThatOneBattleTakes) {
              add(data, 1, BoonType::DecreaseSpellDamage, 0.5f);
          },
          "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken once and Mana Drain Practice "
-         "taken 2 times cut 1.4 of a spell's strength, which takes all of it away"},
+         "taken 2 times cut 1.4 of a spell's strength, and above 0.9 spells are left too weak to end a battle"},
+        // As much as one cut may take, and a little more.
+        {[&](GameDTO& data) {
+             practiceCut(data, 0.4f);
+             add(data, 1, BoonType::DecreaseSpellDamage, 0.1f);
+         },
+         ""},
         {[&](GameDTO& data) {
              practiceCut(data, 0.4f);
              add(data, 1, BoonType::DecreaseSpellDamage, 0.15f);
          },
-         ""},
+         "BoonRoomDto.CombineBoons[3].BoonValues[1].Amount: Mana Drain Practice taken 2 times and More Pain More Gain "
+         "taken once cut 0.95 of a spell's strength, and above 0.9 spells are left too weak to end a battle"},
         // Six picks of the larger cut leave no room for the other.
         {[&](GameDTO& data) {
              offer(data, 3).MaxDropCount = -1;
@@ -785,14 +807,16 @@ TEST(ContentCheck, AddsUpTheCutsAndRaisesOfAllTheOffersThatOneBattleTakes) {
              offer(data, 1).MaxDropCount = -1;
              add(data, 1, BoonType::DecreaseSpellDamage, 0.2f);
          },
-         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: taken 6 times, it takes all of a spell's strength away"},
+         "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: taken 6 times, it cuts 1.2 of a spell's strength, and "
+         "above "
+         "0.9 spells are left too weak to end a battle"},
         {[&](GameDTO& data) {
              offer(data, 1).MaxDropCount = 3;
              add(data, 1, BoonType::DecreaseSpellDamage, 0.25f);
              practiceCut(data, 0.15f);
          },
          "BoonRoomDto.CombineBoons[1].BoonValues[2].Amount: More Pain More Gain taken 3 times and Mana Drain Practice "
-         "taken 2 times cut 1.05 of a spell's strength, which takes all of it away"},
+         "taken 2 times cut 1.05 of a spell's strength, and above 0.9 spells are left too weak to end a battle"},
         // The raises may all fall on one rune of 4 mana, which may then cost all of the 20 that mana holds.
         {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15); }, ""},
         {[&](GameDTO& data) { add(data, 0, BoonType::RandomRuneCostIncrease, 15.5f); },
