@@ -54,8 +54,9 @@ inline constexpr float DistanceThreshold = 0.5f;
 inline constexpr float ProjectileDeviation = 0.1f;
 inline constexpr float BombDeviation = 2;
 inline constexpr float DamageViewDistance = 2;
-// The longest way that a spell lesson's cast flies: from the mage to the practice target at the last enemy place, up
-// to where it is hit.
+// The way that a spell lesson's cast is held to. From the mage to where the practice target at the last enemy place is
+// hit is a little less than 4 units, and this leaves room; the second target of a lesson of two stands at the farthest
+// place, about 7.5 units away, and the lesson goes on whether or not its cast lands there.
 inline constexpr float PracticeFlight = 5;
 
 // Seconds.
