@@ -730,9 +730,10 @@ float CoefficientOf(const std::vector<RuneCoeff>& list, ElementType rune) {
 }
 
 // The seconds that a new mage, casting wild magic of one kind of rune as fast as its wind-ups and its mana allow, takes
-// to bring the enemies down, the mana of each kill but the last helping, and the flights of a fraction of a second
-// aside; infinite when it never can.
-double WildMagicKillTime(const GameDTO& data, const std::vector<const EnemyDTO*>& enemies, double health) {
+// to bring the enemies down, each with the health that it comes in with, one cast hitting one of them, the mana of each
+// kill but the last helping, and the flights of a fraction of a second aside; infinite when it never can.
+double WildMagicKillTime(const GameDTO& data, const std::vector<const EnemyDTO*>& enemies,
+                         const std::vector<double>& healths) {
     const PlayerDTO& player = data.PlayerDto;
     const auto stat = [&player](StatType type) {
         const auto found = std::ranges::find(player.UpgradableStats, type, &UpgradableStat::Type);
@@ -743,15 +744,17 @@ double WildMagicKillTime(const GameDTO& data, const std::vector<const EnemyDTO*>
     const int longest = std::min(player.MaxSpellLength, int(player.SpellLengthMultipliers.size()));
     double fastest = std::numeric_limits<double>::infinity();
     for (const ElementDTO& rune : player.MagickElementsList) {
-        // As a hit counts it: every enemy of the room takes the rune alike, by the first one's resistance.
-        const EnemyDTO& first = *enemies.front();
-        const double coefficient =
-            std::max(0.0, 1.0 + CoefficientOf(first.RuneWeakness, rune.Id) - CoefficientOf(first.RuneResists, rune.Id));
         for (int runes = 1; runes <= longest; ++runes) {
-            const double hit = std::ceil(runes * stat(StatType::Damage) * coefficient) *
-                               player.SpellLengthMultipliers[size_t(runes - 1)];
-            if (hit <= 0) continue;
-            const double casts = std::ceil(health / hit);
+            // As a hit counts it, by each enemy's resistance and weakness to the rune.
+            double casts = 0;
+            for (size_t i = 0; i < enemies.size(); ++i) {
+                const double coefficient = std::max(0.0, 1.0 + CoefficientOf(enemies[i]->RuneWeakness, rune.Id) -
+                                                             CoefficientOf(enemies[i]->RuneResists, rune.Id));
+                const double hit = std::ceil(runes * stat(StatType::Damage) * coefficient) *
+                                   player.SpellLengthMultipliers[size_t(runes - 1)];
+                casts += hit > 0 ? std::ceil(healths[i] / hit) : std::numeric_limits<double>::infinity();
+            }
+            if (!std::isfinite(casts)) continue;
             const double owed = casts * runes * rune.Manacost - player.StartMana - drops;
             const double regen = stat(StatType::ManaRegen);
             const double manaTime = owed <= 0 ? 0 : regen > 0 ? owed / regen : std::numeric_limits<double>::infinity();
@@ -767,8 +770,7 @@ std::string SecondsText(double seconds) {
 
 // The first lesson sets a new mage against its rooms with wild magic alone, the first of them against one enemy of its
 // own that wakes after the first cast: each room's enemies, at its and Easy's multipliers, must fall before their
-// blows, all striking at once, bring the mage down, or the lesson is lost every time. The spell book's lesson sets the
-// same enemy against the mage in the same room.
+// blows, all striking at once, bring the mage down, or the lesson is lost every time.
 void CheckFirstLessonFights(const GameDTO& data, std::vector<ContentFault>& faults) {
     const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
     if (first == data.LocationsList.end() || first->Levels.empty()) return;
@@ -799,14 +801,16 @@ void CheckFirstLessonFights(const GameDTO& data, std::vector<ContentFault>& faul
         }
         if (enemies.empty()) continue;
         double roomHealth = 0, blows = 0;
+        std::vector<double> healths;
         std::vector<std::string> names;
         for (const EnemyDTO* enemy : enemies) {
-            roomHealth += double(enemy->Health) * room.HealthMultiplier * easy->HealthMultiplier;
+            healths.push_back(double(enemy->Health) * room.HealthMultiplier * easy->HealthMultiplier);
+            roomHealth += healths.back();
             blows += double(enemy->Damage) * room.DamageMultiplier * easy->DamageMultiplier /
                      (double(enemy->AttackCooldown) + enemy->AttackDuration);
             names.push_back(engine::EnumName(enemy->Id));
         }
-        const double killTime = WildMagicKillTime(data, enemies, roomHealth);
+        const double killTime = WildMagicKillTime(data, enemies, healths);
         const double wake = isLessonEnemy ? GameConst::FirstLessonWake + GameConst::FirstLessonReload : 0;
         const double deathTime = blows > 0 ? wake + mageHealth / blows : std::numeric_limits<double>::infinity();
         if (killTime < deathTime) continue;

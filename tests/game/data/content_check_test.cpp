@@ -914,7 +914,7 @@ TEST(ContentCheck, RefusesALessonThatANewSaveCannotPass) {
          "ever to bring down Mushroom1 of 126 health, whose blows bring its 200 health down in 212.9 s"},
         {[](GameDTO& data) { Rooms(data).at(4).DamageMultiplier = 3; },
          "LocationsList[0].Levels[0].RoomsList[4].EnemiesTypes: in the first lesson, wild magic takes a new mage "
-         "13.1 s to bring down Mushroom2, Mushroom1, Mushroom1 of 195 health, whose blows bring its 200 health down "
+         "16.2 s to bring down Mushroom2, Mushroom1, Mushroom1 of 195 health, whose blows bring its 200 health down "
          "in 11.1 s"},
         // What a designer may write past the lessons: a boss of 50000 health, a slow enemy, a dear offer; and a
         // room of the first lesson that is twice as hard.
