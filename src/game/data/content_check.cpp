@@ -768,21 +768,29 @@ std::string SecondsText(double seconds) {
     return std::isfinite(seconds) ? fmt::format("{:.1f} s", seconds) : "ever";
 }
 
+// The first level of First, where a new game and its lessons begin, and its way from the root; a null level where the
+// data has none.
+std::pair<const LevelDTO*, std::string> FirstLevel(const GameDTO& data) {
+    const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
+    if (first == data.LocationsList.end() || first->Levels.empty()) return {nullptr, ""};
+    return {&first->Levels[0],
+            ItemPath(ItemPath("LocationsList", size_t(first - data.LocationsList.begin())) + ".Levels", 0)};
+}
+
 // The first lesson sets a new mage against its rooms with wild magic alone, the first of them against one enemy of its
 // own that wakes after the first cast: each room's enemies, at its and Easy's multipliers, must fall before their
 // blows, all striking at once, bring the mage down, or the lesson is lost every time.
 void CheckFirstLessonFights(const GameDTO& data, std::vector<ContentFault>& faults) {
-    const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
-    if (first == data.LocationsList.end() || first->Levels.empty()) return;
-    const LevelDTO& level = first->Levels[0];
+    const auto [firstLevel, levelPath] = FirstLevel(data);
+    if (!firstLevel) return;
+    const LevelDTO& level = *firstLevel;
     const auto easy =
         std::ranges::find(level.DifficultyMultipliers, Difficulty::Easy, &DifficultyMultiplier::Difficulty);
     const auto health =
         std::ranges::find(data.PlayerDto.UpgradableStats, StatType::HealthPoints, &UpgradableStat::Type);
     if (easy == level.DifficultyMultipliers.end() || health == data.PlayerDto.UpgradableStats.end()) return;
     const double mageHealth = health->Value(1);
-    const std::string path =
-        ItemPath(ItemPath("LocationsList", size_t(first - data.LocationsList.begin())) + ".Levels", 0) + ".RoomsList";
+    const std::string path = levelPath + ".RoomsList";
 
     // The lesson ends as the fourth room of boons opens; the first and the third of them are its spell rooms.
     int boonRooms = 0;
@@ -828,13 +836,10 @@ void CheckFirstLessonFights(const GameDTO& data, std::vector<ContentFault>& faul
 void CheckShopLessonPrice(const GameDTO& data, std::vector<ContentFault>& faults) {
     const std::vector<CurrencyShopDTO>& offers = data.ShopDto.CurrencyShopDTO;
     const auto offer = std::ranges::find(offers, LessonRecipe, &CurrencyShopDTO::CurrencyType);
-    const auto first = std::ranges::find(data.LocationsList, LocationId::First, &LocationDTO::LocationId);
-    if (offer == offers.end() || offer->PriceType != CurrencyType::Soft || first == data.LocationsList.end() ||
-        first->Levels.empty()) {
-        return;
-    }
+    const LevelDTO* level = FirstLevel(data).first;
+    if (offer == offers.end() || offer->PriceType != CurrencyType::Soft || !level) return;
     double coins = 0;
-    for (const RoomDTO& room : first->Levels[0].RoomsList) {
+    for (const RoomDTO& room : level->RoomsList) {
         if (room.RoomType != RoomType::Battle) continue;
         for (const EnemyId id : room.EnemiesTypes) {
             const auto enemy = std::ranges::find(data.EnemyList, id, &EnemyDTO::Id);
